@@ -1,0 +1,12 @@
+#pragma once
+// The commands of kq7-tool; each lives in its own file.
+
+#include <ostream>
+
+#include "cli/tool_support.h"
+
+namespace kq7::cli {
+
+int messageCommand(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace kq7::cli
