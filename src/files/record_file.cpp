@@ -1,14 +1,6 @@
 #include "files/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
-
+#include "files/atomic_file.h"
 #include "model/algorithms.h"
 
 namespace kq7::files {
@@ -24,27 +16,6 @@ std::int32_t getInt32(const std::uint8_t* in) {
     std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[i]) << (8 * i);
     return static_cast<std::int32_t>(bits);
-}
-
-std::string describe(const std::filesystem::path& path, const std::string& reason) {
-    return path.string() + ": " + reason;
-}
-
-std::string systemError(int err) { return std::strerror(err); }
-
-// Writes all of `data` to `fd`, retrying short writes; returns 0 or an errno value.
-int writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
 }
 
 }  // namespace
@@ -67,30 +38,23 @@ Record decodeRecord(std::span<const std::uint8_t, kRecordSize> bytes) {
 
 ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind) {
     ReadResult result;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        result.error = describe(path, "cannot be opened: " + systemError(errno));
+    const FileBytes file = readFileBytes(path, kRecordSize);
+    if (!file.ok()) {
+        result.error = file.error;
         return result;
     }
-    // Read one byte more than a record, so that a longer file is recognised.
-    std::vector<std::uint8_t> data(kRecordSize + 1);
-    const std::size_t got = std::fread(data.data(), 1, data.size(), f);
-    const bool readFailed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (readFailed) {
-        result.error = describe(path, "cannot be read");
+    if (file.tooLarge) {
+        result.error = fileError(path, "is longer than 2052 bytes; this is not a file of the editor");
         return result;
     }
-    if (got != kRecordSize) {
-        result.error = describe(path, got > kRecordSize
-                                          ? "is longer than 2052 bytes; this is not a file of the editor"
-                                          : "is " + std::to_string(got) +
-                                                " bytes long, not 2052; the file is damaged or of another kind");
+    if (file.data.size() != kRecordSize) {
+        result.error = fileError(path, "is " + std::to_string(file.data.size()) +
+                                          " bytes long, not 2052; the file is damaged or of another kind");
         return result;
     }
-    Record record = decodeRecord(std::span<const std::uint8_t, kRecordSize>(data.data(), kRecordSize));
+    Record record = decodeRecord(std::span<const std::uint8_t, kRecordSize>(file.data.data(), kRecordSize));
     if (kind == RecordKind::Patch && !model::isValidAlgorithm(record.head)) {
-        result.error = describe(path, "holds algorithm number " + std::to_string(record.head) +
+        result.error = fileError(path, "holds algorithm number " + std::to_string(record.head) +
                                           ", outside 0..35; this is not a patch file");
         return result;
     }
@@ -101,33 +65,7 @@ ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind) {
 
 std::optional<std::string> writeRecordFile(const std::filesystem::path& path, const Record& record) {
     const RecordBytes bytes = encodeRecord(record);
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return describe(path, "cannot be written: " + systemError(errno));
-
-    int err = writeAll(fd, bytes.data(), bytes.size());
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    // Keep the permissions an existing file had; a new file gets 0666 less the umask.
-    struct stat st {};
-    if (err == 0) {
-        mode_t mode = 0666;
-        if (::stat(path.c_str(), &st) == 0) {
-            mode = st.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode &= ~mask;
-        }
-        ::fchmod(fd, mode);
-    }
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(tmpl.c_str());
-        return describe(path, "cannot be written: " + systemError(err));
-    }
-    return std::nullopt;
+    return writeFileAtomically(path, bytes);
 }
 
 }  // namespace kq7::files

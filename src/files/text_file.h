@@ -1,0 +1,42 @@
+#pragma once
+// The typed-message text files (.KQS, also any .TXT): plain text, every line ended by
+// CR LF. Written in Shift-JIS as the unit's other editors expect; read as UTF-8 (what
+// Linux text files are) or Shift-JIS.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kq7::files {
+
+inline constexpr std::size_t kTextFileLimit = 1024 * 1024;
+
+enum class TextEncoding { ShiftJis, Utf8 };
+
+struct TextRead {
+    std::optional<std::string> text;  // UTF-8, lines separated by '\n', no final line end
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::string error;                // names the file and the reason otherwise
+    explicit operator bool() const { return text.has_value(); }
+};
+
+// Refuses a file larger than 1 MiB or one that is neither valid UTF-8 nor Shift-JIS.
+TextRead readTextFile(const std::filesystem::path& path);
+
+struct TextWrite {
+    std::optional<std::string> error;
+    TextEncoding encoding = TextEncoding::ShiftJis;  // what was written
+};
+
+// Writes each line of the UTF-8 text ended by CR LF, in Shift-JIS; a text with a
+// character that Shift-JIS cannot hold is written in UTF-8 instead, so nothing is lost.
+// The write is atomic: a failure leaves an earlier file untouched.
+TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text);
+
+// Conversions used above; nothing when the input cannot be converted completely.
+std::optional<std::string> shiftJisToUtf8(std::string_view bytes);
+std::optional<std::string> utf8ToShiftJis(std::string_view utf8);
+bool isValidUtf8(std::string_view bytes);
+
+}  // namespace kq7::files

@@ -1,0 +1,116 @@
+#include "protocol/typed_message.h"
+
+#include <algorithm>
+
+namespace kq7::protocol {
+
+namespace {
+
+// Decodes UTF-8 into code points; a malformed sequence becomes U+FFFD, one per byte.
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool good = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
+        for (int k = 1; good && k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) good = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!good) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+int hexValue(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+    if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+    return -1;
+}
+
+bool isPair(const std::u32string& s, std::size_t at, char32_t hi, char32_t lo) {
+    return (s[at] == hi || s[at] == hi + 0x20) && s[at + 1] == lo;  // "F0" or "f0"
+}
+
+}  // namespace
+
+TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
+    using namespace typed_text;
+    TypedMessageCheck result;
+    auto& r = result.report;
+    r.emplace_back(kExample);
+    r.emplace_back(kLimit);
+    r.emplace_back(kAnalysing);
+
+    std::u32string work;
+    for (char32_t c : decodeUtf8(utf8Text))
+        if (c > U' ') work.push_back(c);
+
+    const bool startsF0 = work.size() >= 2 && isPair(work, 0, U'F', U'0');
+    const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, U'F', U'7');
+
+    bool ok = false;
+    if (work.size() % 2 != 0) {
+        r.emplace_back(kOddLength);
+    } else {
+        const long dataBytes = static_cast<long>(work.size() / 2) - 2;
+        r.push_back(std::string(kSizePrefix) + std::to_string(dataBytes) + std::string(kSizeSuffix));
+        if (!startsF0 || !endsF7) {
+            r.emplace_back(kFrame);
+        } else {
+            ok = true;
+            for (std::size_t p = 1; p <= work.size(); ++p) {
+                if (hexValue(work[p - 1]) < 0) {
+                    r.push_back(std::to_string((p + 1) / 2) + std::string(kBadCharSuffix));
+                    ok = false;
+                }
+            }
+            if (ok && work.size() / 2 > kTypedMessageCapacity) {
+                r.emplace_back(kTooLong);
+                ok = false;
+            }
+        }
+    }
+    r.emplace_back(kDone);
+    if (!ok) {
+        r.emplace_back(kFailed);
+        return result;
+    }
+    result.ok = true;
+    result.bytes.reserve(work.size() / 2);
+    for (std::size_t i = 0; i < work.size(); i += 2)
+        result.bytes.push_back(static_cast<std::uint8_t>(hexValue(work[i]) * 16 + hexValue(work[i + 1])));
+    return result;
+}
+
+bool TypedMessageBuffer::store(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > buf_.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), buf_.begin());
+    count_ = bytes.size();
+    return true;
+}
+
+std::string hexText(std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string s;
+    s.resize(bytes.size() * 3);
+    char* out = s.data();
+    for (std::uint8_t b : bytes) {
+        *out++ = kDigits[b >> 4];
+        *out++ = kDigits[b & 0xF];
+        *out++ = ' ';
+    }
+    return s;
+}
+
+}  // namespace kq7::protocol

@@ -1,0 +1,67 @@
+#pragma once
+// A system-exclusive message typed as hexadecimal text: the check that runs when the
+// user presses Send, and the 512-byte buffer the checked message is handed over in.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kq7::protocol {
+
+inline constexpr std::size_t kTypedMessageCapacity = 512;
+
+// Report lines of the check, in the order they appear.
+namespace typed_text {
+inline constexpr std::string_view kExample = "入力例．F0 7E 7F 09 01 F7";
+inline constexpr std::string_view kLimit = "最大512ﾊﾞｲﾄのデータを入力できます．";
+inline constexpr std::string_view kAnalysing = "入力データ解析中．．．";
+inline constexpr std::string_view kOddLength = "入力に誤りがあります．２文字でＤＡＴＡ一つ分です．";
+inline constexpr std::string_view kSizePrefix = "送信サイズ";
+inline constexpr std::string_view kSizeSuffix = "バイト";
+inline constexpr std::string_view kFrame = "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．";
+inline constexpr std::string_view kBadCharSuffix = "ﾊﾞｲﾄ目の文字NG";
+inline constexpr std::string_view kTooLong = "512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．";
+inline constexpr std::string_view kDone = "完了！";
+inline constexpr std::string_view kFailed = "入力に誤りがあります．送信できません．";
+}  // namespace typed_text
+
+struct TypedMessageCheck {
+    bool ok = false;
+    std::vector<std::string> report;   // every line, the three opening lines included
+    std::vector<std::uint8_t> bytes;   // the message, F0 to F7, when ok
+};
+
+// Checks UTF-8 text: every character at or below U+0020 is dropped, even inside a byte
+// ("F 0" reads F0); the rest must be an even number of hexadecimal digits starting with
+// F0 and ending with F7, and the message may hold at most 512 bytes.
+TypedMessageCheck checkTypedMessage(std::string_view utf8Text);
+
+// The buffer a checked message is handed over in. Like the unit's editor it keeps the
+// tail of a longer earlier message behind a shorter one; only count() tells where the
+// message ends, and message() is exactly that many bytes.
+class TypedMessageBuffer {
+public:
+    // Stores the bytes from the start of the buffer; refuses (returns false, changes
+    // nothing) more than 512 bytes.
+    bool store(std::span<const std::uint8_t> bytes);
+    std::span<const std::uint8_t> message() const { return {buf_.data(), count_}; }
+    std::size_t count() const { return count_; }
+    const std::array<std::uint8_t, kTypedMessageCapacity>& bytes() const { return buf_; }
+
+    bool sendRequested() const { return sendRequest_; }
+    void requestSend() { sendRequest_ = true; }
+    void clearSendRequest() { sendRequest_ = false; }
+
+private:
+    std::array<std::uint8_t, kTypedMessageCapacity> buf_{};
+    std::size_t count_ = 0;
+    bool sendRequest_ = false;
+};
+
+// "F0 41 ... F7 " : each byte as two upper-case hexadecimal digits followed by a blank.
+std::string hexText(std::span<const std::uint8_t> bytes);
+
+}  // namespace kq7::protocol

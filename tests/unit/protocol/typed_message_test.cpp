@@ -1,0 +1,98 @@
+#include "protocol/typed_message.h"
+
+#include <gtest/gtest.h>
+
+namespace kq7::protocol {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+// The three lines every check starts with.
+Lines opening() {
+    return {"入力例．F0 7E 7F 09 01 F7", "最大512ﾊﾞｲﾄのデータを入力できます．", "入力データ解析中．．．"};
+}
+
+Lines withOpening(Lines tail) {
+    Lines all = opening();
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
+TEST(TypedMessageCheck, ReportsEachOutcomeWithTheProgramsLines) {
+    const std::string ok = "完了！";
+    const std::string failed = "入力に誤りがあります．送信できません．";
+    const std::string frame = "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．";
+    struct Case {
+        const char* text;
+        bool accepted;
+        Lines report;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases{
+        {"F0 7E 7F 09 01 F7", true, withOpening({"送信サイズ4バイト", ok}), {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+        {"f0 7e 7f 09 01 f7", true, withOpening({"送信サイズ4バイト", ok}), {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+        {"F07E7F0901F7", true, withOpening({"送信サイズ4バイト", ok}), {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+        {"F\t0 7E\r\n7F 0\n9 01\r\nF7\r\n", true, withOpening({"送信サイズ4バイト", ok}),
+         {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+        {"F0F7", true, withOpening({"送信サイズ0バイト", ok}), {0xF0, 0xF7}},
+        // No check of F0/F7 inside, nor of data bytes above 7F.
+        {"F0 F7 F7", true, withOpening({"送信サイズ1バイト", ok}), {0xF0, 0xF7, 0xF7}},
+        {"F0 90 F7", true, withOpening({"送信サイズ1バイト", ok}), {0xF0, 0x90, 0xF7}},
+        // An odd number of digits is reported alone; the missing F7 is not.
+        {"F0 7E 7F 09 01 F", false, withOpening({"入力に誤りがあります．２文字でＤＡＴＡ一つ分です．", ok, failed}), {}},
+        {"F1 00 F7", false, withOpening({"送信サイズ1バイト", frame, ok, failed}), {}},
+        {"F0 00 F8", false, withOpening({"送信サイズ1バイト", frame, ok, failed}), {}},
+        {"", false, withOpening({"送信サイズ-2バイト", frame, ok, failed}), {}},
+        {"F0 7G F7", false, withOpening({"送信サイズ1バイト", "2ﾊﾞｲﾄ目の文字NG", ok, failed}), {}},
+        {"F0 ZZ F7", false, withOpening({"送信サイズ1バイト", "2ﾊﾞｲﾄ目の文字NG", "2ﾊﾞｲﾄ目の文字NG", ok, failed}), {}},
+        {"F0 00 X0 00 0Y F7", false,
+         withOpening({"送信サイズ4バイト", "3ﾊﾞｲﾄ目の文字NG", "5ﾊﾞｲﾄ目の文字NG", ok, failed}), {}},
+        // A full-width character counts as one character, so the byte number stays right.
+        {"F0 ０1 F7", false, withOpening({"送信サイズ1バイト", "2ﾊﾞｲﾄ目の文字NG", ok, failed}), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TypedMessageCheck r = checkTypedMessage(c.text);
+        EXPECT_EQ(r.ok, c.accepted);
+        EXPECT_EQ(r.report, c.report);
+        EXPECT_EQ(r.bytes, c.bytes);
+    }
+}
+
+TEST(TypedMessageCheck, MessagesLongerThanTheBufferAreRefused) {
+    auto text = [](int dataBytes) {
+        std::string t = "F0";
+        for (int i = 0; i < dataBytes; ++i) t += " 55";
+        return t + " F7";
+    };
+    const TypedMessageCheck fits = checkTypedMessage(text(510));
+    EXPECT_TRUE(fits.ok);
+    EXPECT_EQ(fits.bytes.size(), 512u);
+
+    const TypedMessageCheck tooLong = checkTypedMessage(text(511));
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_TRUE(tooLong.bytes.empty());
+    EXPECT_EQ(tooLong.report, withOpening({"送信サイズ511バイト", "512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．", "完了！",
+                                           "入力に誤りがあります．送信できません．"}));
+}
+
+TEST(TypedMessageBuffer, AShorterMessageKeepsTheOldTailButSendsOnlyItsOwnBytes) {
+    TypedMessageBuffer buf;
+    ASSERT_TRUE(buf.store(Bytes{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}));
+    ASSERT_TRUE(buf.store(Bytes{0xF0, 0xF7}));
+    EXPECT_EQ(Bytes(buf.message().begin(), buf.message().end()), (Bytes{0xF0, 0xF7}));
+    EXPECT_EQ(buf.bytes()[2], 0x7F);  // the earlier message's tail is still there
+    EXPECT_FALSE(buf.store(Bytes(513, 0x11)));
+    EXPECT_EQ(buf.count(), 2u);
+    EXPECT_EQ(buf.bytes()[3], 0x09);
+}
+
+TEST(HexText, EachByteIsTwoUpperCaseDigitsAndABlank) {
+    EXPECT_EQ(hexText(Bytes{0xF0, 0x41, 0x0A, 0xF7}), "F0 41 0A F7 ");
+    EXPECT_EQ(hexText(Bytes{}), "");
+    EXPECT_EQ(hexText(Bytes(15, 0xAB)).size(), 45u);
+}
+
+}  // namespace
+}  // namespace kq7::protocol
