@@ -1,0 +1,275 @@
+#include "tools/ex_edit_form.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "files/text_file.h"
+#include "tools/message_memo.h"
+#include "ui/prompts.h"
+
+namespace kq7::tools {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral(
+    "KQ-7Editrﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
+const QString kSaveFilter = QStringLiteral(
+    "KQ-7Editorﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
+const QString kMissingFile = QStringLiteral("指定のファイルは存在しません．ファイル名を確認下さい．");
+const QString kOverwrite = QStringLiteral("はすでに存在します.上書きしますか？");
+const QString kSaved = QStringLiteral("を保存しました．");
+const QString kOpened = QStringLiteral("をオープンしました．");
+const QString kUnsaved = QStringLiteral("テキストが保存されていません．\n保存しますか？");
+
+std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+QString startFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : docs;
+}
+
+}  // namespace
+
+TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), typed_(typed), prompts_(prompts) {
+    setObjectName(QStringLiteral("ExEditForm"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    EXM_Memo = new MessageMemo(this);
+    EXM_Memo->setObjectName(QStringLiteral("EXM_Memo"));
+    EXM_Memo->setFixedWidth(473);
+    QFont memoFont(QStringLiteral("Monospace"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(16);
+    EXM_Memo->setFont(memoFont);
+    EXM_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EXM_Memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    EXM_Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    StatusMemo = new QPlainTextEdit(this);
+    StatusMemo->setObjectName(QStringLiteral("StatusMemo"));
+    StatusMemo->setReadOnly(true);
+    StatusMemo->setFixedSize(145, 145);
+    // The report lines are longer than the memo is wide: wrap them, so that every line
+    // can be read without scrolling sideways.
+    StatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StatusMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    StatusMemo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: lime; }"));
+    StatusMemo->setPlainText(QString::fromUtf8(protocol::typed_text::kExample.data(),
+                                               static_cast<int>(protocol::typed_text::kExample.size())) +
+                             '\n' +
+                             QString::fromUtf8(protocol::typed_text::kLimit.data(),
+                                               static_cast<int>(protocol::typed_text::kLimit.size())));
+    StatusMemo->hide();
+
+    auto makeButton = [this](QPushButton*& button, const char* name, const QString& caption) {
+        button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        button->setFixedWidth(145);
+    };
+    makeButton(Sending, "Sending", QStringLiteral("Send"));
+    Sending->setToolTip(QStringLiteral("ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞの送信"));
+    Sending->hide();
+    makeButton(Open, "Open", QStringLiteral("Open"));
+    Open->setEnabled(false);
+    makeButton(FileSaveAs, "FileSaveAs", QStringLiteral("Save As"));
+    makeButton(SAVE, "SAVE", QStringLiteral("Save"));
+    SAVE->setEnabled(false);
+    makeButton(CloseBt, "CloseBt", QStringLiteral("Close"));
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+
+    auto* side = new QVBoxLayout;
+    side->setContentsMargins(8, 0, 8, 0);
+    side->addWidget(StatusMemo);
+    side->addSpacing(8);
+    side->addWidget(Sending);
+    side->addWidget(Open);
+    side->addWidget(FileSaveAs);
+    side->addWidget(SAVE);
+    side->addStretch(1);
+    side->addWidget(CloseBt);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 8);
+    body->setSpacing(0);
+    body->addWidget(EXM_Memo);
+    body->addLayout(side);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(body, 1);
+    outer->addWidget(StatusBar);
+    setFixedSize(637, 405);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("元に戻す(&Z)"), this, &TExEditForm::EditUndoClick);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("切り取り(&T)"), this, &TExEditForm::EditCutClick);
+    PopupMenu1->addAction(QStringLiteral("コピー(&C)"), this, &TExEditForm::EditCopyClick);
+    PopupMenu1->addAction(QStringLiteral("貼り付け(&P)"), this, &TExEditForm::EditPasteClick);
+    connect(EXM_Memo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(EXM_Memo->mapToGlobal(at)); });
+
+    connect(Sending, &QPushButton::clicked, this, &TExEditForm::SendingClick);
+    connect(Open, &QPushButton::clicked, this, &TExEditForm::OpenClick);
+    connect(FileSaveAs, &QPushButton::clicked, this, &TExEditForm::FileSaveAsClick);
+    connect(SAVE, &QPushButton::clicked, this, &TExEditForm::SAVEClick);
+    connect(CloseBt, &QPushButton::clicked, this, &TExEditForm::CloseBtClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &TExEditForm::Timer1Timer);
+    Timer1->start();
+
+    currentFileName_ = kNewFileName;
+    setCaptionFromCurrentFile();
+}
+
+void TExEditForm::setCaptionFromCurrentFile() {
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(currentFileName_).fileName(),
+                                                 QString::fromUtf8(ui::kApplicationTitle)));
+}
+
+void TExEditForm::prepareSendMode() {
+    Sending->show();
+    Open->setEnabled(true);
+    StatusMemo->show();
+    EXM_Memo->setMaxLength(kSendModeLimit);
+    EXM_Memo->setWantReturns(false);
+    EXM_Memo->clear();
+    EXM_Memo->setPlainText(QStringLiteral("F0 F7"));
+    EXM_Memo->document()->setModified(false);
+}
+
+void TExEditForm::finishSendMode() {
+    EXM_Memo->setMaxLength(0);
+    EXM_Memo->setWantReturns(true);
+    StatusMemo->hide();
+    Sending->hide();
+    Open->setEnabled(false);
+    typed_.clearSendRequest();
+}
+
+void TExEditForm::prepareViewMode(const QString& receivedText) {
+    EXM_Memo->setAttribute(Qt::WA_InputMethodEnabled, true);
+    EXM_Memo->clear();
+    EXM_Memo->setPlainText(receivedText);
+    EXM_Memo->document()->setModified(false);
+}
+
+void TExEditForm::finishViewMode() {
+    EXM_Memo->clear();
+    EXM_Memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TExEditForm::SendingClick() {
+    const protocol::TypedMessageCheck check = protocol::checkTypedMessage(EXM_Memo->toPlainText().toStdString());
+    StatusMemo->clear();
+    for (const auto& line : check.report) StatusMemo->appendPlainText(QString::fromStdString(line));
+    if (!check.ok || !typed_.store(check.bytes)) return;
+    typed_.requestSend();
+    close();
+}
+
+void TExEditForm::askToSaveUnsavedText() {
+    if (EXM_Memo->document()->isModified() && prompts_.question(this, kUnsaved, ui::QuestionIcon::Question))
+        SAVEClick();
+}
+
+void TExEditForm::OpenClick() {
+    for (;;) {
+        askToSaveUnsavedText();
+        const QString path = prompts_.openFileName(this, kOpenFilter, startFolder());
+        if (path.isEmpty()) return;
+        if (!QFileInfo::exists(path)) {
+            prompts_.information(this, kMissingFile);
+            continue;
+        }
+        const files::TextRead read = files::readTextFile(toPath(path));
+        if (!read) {
+            prompts_.error(this, QString::fromStdString(read.error));
+            return;
+        }
+        EXM_Memo->setPlainText(QString::fromStdString(*read.text));
+        // The opened file becomes the one Save writes to, so Save never overwrites a
+        // different file than the one on screen.
+        currentFileName_ = path;
+        setWindowTitle(path);
+        StatusBar->showMessage(path + kOpened);
+        EXM_Memo->document()->setModified(false);
+        fileNamed_ = true;
+        return;
+    }
+}
+
+bool TExEditForm::writeTo(const QString& path) {
+    const files::TextWrite written = files::writeTextFile(toPath(path), EXM_Memo->toPlainText().toStdString());
+    if (written.error) {
+        prompts_.error(this, QString::fromStdString(*written.error));
+        return false;
+    }
+    StatusBar->showMessage(path + kSaved);
+    EXM_Memo->document()->setModified(false);
+    return true;
+}
+
+void TExEditForm::SAVEClick() {
+    if (currentFileName_ == kNewFileName) {
+        FileSaveAsClick();
+        return;
+    }
+    writeTo(currentFileName_);
+}
+
+void TExEditForm::FileSaveAsClick() {
+    const QString start = currentFileName_ == kNewFileName ? startFolder() + '/' + kNewFileName : currentFileName_;
+    for (;;) {
+        const QString path = prompts_.saveFileName(this, kSaveFilter, start);
+        if (path.isEmpty()) return;
+        if (QFileInfo::exists(path) && !prompts_.question(this, path + kOverwrite, ui::QuestionIcon::Warning))
+            continue;
+        if (!writeTo(path)) return;
+        currentFileName_ = path;
+        setCaptionFromCurrentFile();
+        fileNamed_ = true;
+        return;
+    }
+}
+
+void TExEditForm::CloseBtClick() { close(); }
+
+void TExEditForm::reject() { close(); }
+
+void TExEditForm::FormCloseQuery() { askToSaveUnsavedText(); }
+
+void TExEditForm::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+void TExEditForm::EditUndoClick() { EXM_Memo->undo(); }
+void TExEditForm::EditCutClick() { EXM_Memo->cut(); }
+void TExEditForm::EditCopyClick() { EXM_Memo->copy(); }
+void TExEditForm::EditPasteClick() { EXM_Memo->paste(); }
+
+void TExEditForm::Timer1Timer() {
+    if (fileNamed_) SAVE->setEnabled(true);
+}
+
+}  // namespace kq7::tools

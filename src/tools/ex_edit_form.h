@@ -1,0 +1,83 @@
+#pragma once
+// TExEditForm: the system-exclusive text window. In send mode the user types (or
+// opens) a message as hexadecimal text and Send checks it and hands it over in the
+// typed-message buffer; in view mode it shows a received message as text. Either
+// way the text can be kept in .KQS files. The window never talks to MIDI itself.
+
+#include <QDialog>
+#include <QString>
+
+#include "protocol/typed_message.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QMenu;
+
+namespace kq7::ui {
+class Prompts;
+}
+
+namespace kq7::tools {
+
+class MessageMemo;
+
+class TExEditForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSendModeLimit = 1541;  // 514 two-digit bytes with blanks between
+    static inline const QString kNewFileName = QStringLiteral("NewFile.kqs");
+
+    TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& prompts, QWidget* parent = nullptr);
+
+    // Before and after a modal show by the main window.
+    void prepareSendMode();
+    void finishSendMode();
+    void prepareViewMode(const QString& receivedText);
+    void finishViewMode();
+
+    QString currentFileName() const { return currentFileName_; }
+    bool fileNamed() const { return fileNamed_; }
+    MessageMemo* memo() const { return EXM_Memo; }
+
+public slots:
+    void SendingClick();
+    void OpenClick();
+    void SAVEClick();
+    void FileSaveAsClick();
+    void CloseBtClick();
+    void EditUndoClick();
+    void EditCutClick();
+    void EditCopyClick();
+    void EditPasteClick();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;  // Escape closes like the Close button
+
+private:
+    void FormCloseQuery();
+    void askToSaveUnsavedText();
+    bool writeTo(const QString& path);
+    void setCaptionFromCurrentFile();
+
+    protocol::TypedMessageBuffer& typed_;
+    ui::Prompts& prompts_;
+    QString currentFileName_;
+    bool fileNamed_ = false;
+
+    MessageMemo* EXM_Memo = nullptr;
+    QPlainTextEdit* StatusMemo = nullptr;
+    QPushButton* Sending = nullptr;
+    QPushButton* Open = nullptr;
+    QPushButton* FileSaveAs = nullptr;
+    QPushButton* SAVE = nullptr;
+    QPushButton* CloseBt = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+}  // namespace kq7::tools

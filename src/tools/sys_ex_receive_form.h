@@ -1,0 +1,34 @@
+#pragma once
+// TSysExReceiveForm: shown while the program listens for a system-exclusive message;
+// counts the bytes of the last message received. "完了" hands the message on.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kq7::tools {
+
+class TSysExReceiveForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSysExReceiveForm(QWidget* parent = nullptr);
+
+    bool receiveComplete() const { return receiveComplete_; }
+    void clearReceiveComplete() { receiveComplete_ = false; }
+    QString byteCountText() const;
+
+public slots:
+    void showByteCount(qsizetype bytes);
+    void completeClick();
+    void SysExReceive_CancelClick();
+
+private:
+    bool receiveComplete_ = false;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* complete = nullptr;
+    QPushButton* SysExReceive_Cancel = nullptr;
+};
+
+}  // namespace kq7::tools

@@ -1,0 +1,188 @@
+#include "tools/ex_edit_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "support/scripted_prompts.h"
+#include "tools/message_memo.h"
+
+namespace kq7::tools {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ExEditFormTest : public ::testing::Test {
+protected:
+    ExEditFormTest() : form(typed, prompts) {}
+
+    // Shows the window modally as the main window does, runs `whileShown` inside its
+    // event loop, and returns once it has closed (or fails after a bound).
+    void runModal(const std::function<void()>& whileShown) {
+        bool ran = false;
+        QTimer::singleShot(0, &form, [&] {
+            whileShown();
+            ran = true;
+            if (form.isVisible()) form.close();
+        });
+        QTimer::singleShot(10000, &form, [&] { form.done(QDialog::Rejected); });
+        form.exec();
+        ASSERT_TRUE(ran);
+    }
+
+    QStringList statusLines() const {
+        return form.findChild<QPlainTextEdit*>("StatusMemo")->toPlainText().split('\n');
+    }
+    QPushButton* button(const char* name) const { return form.findChild<QPushButton*>(name); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    protocol::TypedMessageBuffer typed;
+    testing::ScriptedPrompts prompts;
+    TExEditForm form;
+    QTemporaryDir dir;
+};
+
+TEST_F(ExEditFormTest, SendModeHandsOverACheckedMessageAndCloses) {
+    form.prepareSendMode();
+    EXPECT_EQ(form.memo()->toPlainText(), "F0 F7");
+    EXPECT_FALSE(button("Sending")->isHidden());
+    EXPECT_TRUE(button("Open")->isEnabled());
+    runModal([&] {
+        form.memo()->selectAll();
+        QTest::keyClicks(form.memo(), "f0 7e 7f 09 01 f7");
+        prompts.answers = {false};  // "save the text?" when the window closes
+        button("Sending")->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_TRUE(typed.sendRequested());
+    EXPECT_EQ(Bytes(typed.message().begin(), typed.message().end()), (Bytes{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}));
+    EXPECT_EQ(statusLines().last(), "完了！");
+
+    form.finishSendMode();
+    EXPECT_FALSE(typed.sendRequested());
+    EXPECT_TRUE(button("Sending")->isHidden());
+    EXPECT_FALSE(button("Open")->isEnabled());
+    EXPECT_EQ(form.memo()->maxLength(), 0);
+}
+
+TEST_F(ExEditFormTest, AFailedCheckKeepsTheWindowOpenAndStoresNothing) {
+    ASSERT_TRUE(typed.store(Bytes{0xF0, 0x01, 0xF7}));
+    form.prepareSendMode();
+    runModal([&] {
+        form.memo()->setPlainText("F0 7G F7");
+        button("Sending")->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(statusLines(), (QStringList{"入力例．F0 7E 7F 09 01 F7", "最大512ﾊﾞｲﾄのデータを入力できます．",
+                                              "入力データ解析中．．．", "送信サイズ1バイト", "2ﾊﾞｲﾄ目の文字NG",
+                                              "完了！", "入力に誤りがあります．送信できません．"}));
+        form.memo()->document()->setModified(false);
+    });
+    EXPECT_FALSE(typed.sendRequested());
+    EXPECT_EQ(Bytes(typed.message().begin(), typed.message().end()), (Bytes{0xF0, 0x01, 0xF7}));
+}
+
+TEST_F(ExEditFormTest, SendModeIgnoresEnterAndStopsTypingAtTheLimit) {
+    form.prepareSendMode();
+    form.memo()->clear();
+    QTest::keyClick(form.memo(), Qt::Key_Return);
+    EXPECT_EQ(form.memo()->toPlainText(), "");
+    const QString full(TExEditForm::kSendModeLimit - 1, 'A');
+    form.memo()->setPlainText(full);
+    form.memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.memo(), "BCD");
+    EXPECT_EQ(form.memo()->toPlainText(), full + "B");
+    form.finishSendMode();
+    QTest::keyClick(form.memo(), Qt::Key_Return);
+    EXPECT_EQ(form.memo()->toPlainText(), full + "B\n");
+}
+
+TEST_F(ExEditFormTest, SaveAsOpenAndSaveKeepTheTextInFiles) {
+    form.prepareViewMode("F0 41 10 00 23 12 F7 ");
+    // Save with the initial name goes through Save As; an existing file asks first,
+    // and No shows the dialog again.
+    QFile existing(path("taken.KQS"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old\r\n");
+    existing.close();
+    prompts.saveNames = {path("taken.KQS"), path("dump.KQS")};
+    prompts.answers = {false};
+    button("SAVE")->click();  // disabled buttons ignore click(); call the handler instead
+    form.SAVEClick();
+    EXPECT_EQ(prompts.saveDialogs, 2);
+    EXPECT_EQ(prompts.questions, QStringList{path("taken.KQS") + "はすでに存在します.上書きしますか？"});
+    EXPECT_EQ(form.currentFileName(), path("dump.KQS"));
+    EXPECT_EQ(form.windowTitle(), "dump.KQS - KQ-7 Editor");
+    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage(), path("dump.KQS") + "を保存しました．");
+    EXPECT_TRUE(form.fileNamed());
+    QFile saved(path("dump.KQS"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("F0 41 10 00 23 12 F7 \r\n"));
+    QFile old(path("taken.KQS"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old\r\n"));
+
+    // The timer enables Save once a file was named.
+    form.Timer1Timer();
+    EXPECT_TRUE(button("SAVE")->isEnabled());
+
+    // Open: a missing file is reported and the dialog comes again; the opened file is
+    // the one Save writes to.
+    prompts.openNames = {path("nothing.KQS"), path("taken.KQS")};
+    form.OpenClick();
+    EXPECT_EQ(prompts.informations, QStringList{"指定のファイルは存在しません．ファイル名を確認下さい．"});
+    EXPECT_EQ(form.memo()->toPlainText(), "old");
+    EXPECT_EQ(form.windowTitle(), path("taken.KQS"));
+    form.memo()->setPlainText("F0 F7");
+    form.SAVEClick();
+    QFile rewritten(path("taken.KQS"));
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rewritten.readAll(), QByteArray("F0 F7\r\n"));
+}
+
+TEST_F(ExEditFormTest, RefusedFilesAreReportedAndChangeNothing) {
+    QFile binary(path("dump.syx"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\xF0\x41\x80\xFF\xF7", 5));
+    binary.close();
+    form.memo()->setPlainText("keep me");
+    form.memo()->document()->setModified(false);
+    prompts.openNames = {path("dump.syx")};
+    form.OpenClick();
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("dump.syx"));
+    EXPECT_EQ(form.memo()->toPlainText(), "keep me");
+    EXPECT_FALSE(form.fileNamed());
+
+    prompts.saveNames = {path("no/such/folder/x.KQS")};
+    form.FileSaveAsClick();
+    EXPECT_EQ(prompts.errors.size(), 2);
+    EXPECT_EQ(form.currentFileName(), TExEditForm::kNewFileName);
+}
+
+TEST_F(ExEditFormTest, ClosingWithUnsavedTextOffersToSaveIt) {
+    form.prepareViewMode("F0 F7 ");
+    runModal([&] {
+        QTest::keyClicks(form.memo(), "X");
+        prompts.answers = {true};
+        prompts.saveNames = {path("kept.KQS")};
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.questions, QStringList{"テキストが保存されていません．\n保存しますか？"});
+    EXPECT_TRUE(QFile::exists(path("kept.KQS")));
+
+    // Nothing typed: no question.
+    prompts.questions.clear();
+    form.prepareViewMode("F0 F7 ");
+    runModal([] {});
+    EXPECT_TRUE(prompts.questions.isEmpty());
+}
+
+}  // namespace
+}  // namespace kq7::tools

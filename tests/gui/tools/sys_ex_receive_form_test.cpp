@@ -1,0 +1,33 @@
+#include "tools/sys_ex_receive_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+namespace kq7::tools {
+namespace {
+
+TEST(SysExReceiveForm, CountsBytesAndTellsCompleteFromCancel) {
+    TSysExReceiveForm form;
+    EXPECT_EQ(form.windowTitle(), "System Exclusive Message 受信...");
+    EXPECT_EQ(form.byteCountText(), "0");
+    form.showByteCount(15);
+    EXPECT_EQ(form.byteCountText(), "15");
+
+    form.show();
+    form.findChild<QPushButton*>("SysExReceive_Cancel")->click();
+    EXPECT_FALSE(form.receiveComplete());
+    EXPECT_EQ(form.byteCountText(), "0");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    form.show();
+    form.showByteCount(100000);
+    form.findChild<QPushButton*>("complete")->click();
+    EXPECT_TRUE(form.receiveComplete());
+    EXPECT_EQ(form.byteCountText(), "0");
+    form.clearReceiveComplete();
+    EXPECT_FALSE(form.receiveComplete());
+}
+
+}  // namespace
+}  // namespace kq7::tools
