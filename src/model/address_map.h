@@ -148,11 +148,11 @@ AddressMap numberUpDownAddressMap();
 
 // ---- conditions -------------------------------------------------------------------
 
-enum class Test : std::uint8_t { Equal, NotEqual, AtLeast, BlockOn, Or };
+enum class Relation : std::uint8_t { Equal, NotEqual, AtLeast, BlockOn, Or };
 
 struct ConditionTerm {
     std::string_view control;  // empty for BlockOn and Or
-    Test test = Test::Equal;
+    Relation relation = Relation::Equal;
     std::int32_t value = 0;
 };
 
@@ -168,22 +168,22 @@ constexpr bool isNameChar(char c) {
 constexpr bool parseTerm(std::string_view text, ConditionTerm& term) {
     text = trim(text);
     if (text == "on") {
-        term = {{}, Test::BlockOn, 1};
+        term = {{}, Relation::BlockOn, 1};
         return true;
     }
     std::size_t nameEnd = 0;
     while (nameEnd < text.size() && isNameChar(text[nameEnd])) ++nameEnd;
     if (nameEnd == 0) return false;
     std::string_view rest = text.substr(nameEnd);
-    Test test{};
+    Relation relation{};
     if (rest.starts_with("=")) {
-        test = Test::Equal;
+        relation = Relation::Equal;
         rest.remove_prefix(1);
     } else if (rest.starts_with("\u2260")) {  // ≠
-        test = Test::NotEqual;
+        relation = Relation::NotEqual;
         rest.remove_prefix(std::string_view("\u2260").size());
     } else if (rest.starts_with("\u2265")) {  // ≥
-        test = Test::AtLeast;
+        relation = Relation::AtLeast;
         rest.remove_prefix(std::string_view("\u2265").size());
     } else {
         return false;
@@ -194,12 +194,12 @@ constexpr bool parseTerm(std::string_view text, ConditionTerm& term) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
-    term = {text.substr(0, nameEnd), test, value};
+    term = {text.substr(0, nameEnd), relation, value};
     return true;
 }
 }  // namespace detail
 
-// Calls f(term) for every term of `when` in order, with a term of Test::Or between
+// Calls f(term) for every term of `when` in order, with a term of Relation::Or between
 // alternatives. Returns false (having called f for the terms before) when the text is
 // not a well-formed condition.
 template <class F>
@@ -211,7 +211,7 @@ constexpr bool forEachConditionTerm(std::string_view when, F&& f) {
     while (true) {
         const std::size_t orAt = when.find(kOr);
         std::string_view alternative = when.substr(0, orAt);
-        if (!first) f(ConditionTerm{{}, Test::Or, 0});
+        if (!first) f(ConditionTerm{{}, Relation::Or, 0});
         first = false;
         if (detail::trim(alternative).empty()) return false;
         while (true) {

@@ -15,7 +15,7 @@ namespace {
 // A map with its control names resolved to store slots, built once per map.
 struct Term {
     int slot = -1;
-    Test test = Test::Equal;
+    Relation relation = Relation::Equal;
     std::int32_t value = 0;
 };
 
@@ -57,10 +57,10 @@ Plan makePlan(const AddressMap& map, std::span<const SlotEntry> slots) {
             blockStarts = false;
         }
         forEachConditionTerm(row.when, [&](const ConditionTerm& t) {
-            if (t.test == Test::BlockOn)
-                plan.terms.push_back({blockSwitch, Test::Equal, 1});
+            if (t.relation == Relation::BlockOn)
+                plan.terms.push_back({blockSwitch, Relation::Equal, 1});
             else
-                plan.terms.push_back({slotFor(slots, t.control), t.test, t.value});
+                plan.terms.push_back({slotFor(slots, t.control), t.relation, t.value});
         });
         planned.termCount = plan.terms.size() - planned.firstTerm;
         if (row.kind == RowKind::ProgressStep) {
@@ -90,15 +90,15 @@ bool holds(const Plan& plan, const PlannedRow& row, const ParameterStore& store)
     bool alternative = true;
     for (std::size_t i = row.firstTerm; i < row.firstTerm + row.termCount; ++i) {
         const Term& t = plan.terms[i];
-        if (t.test == Test::Or) {
+        if (t.relation == Relation::Or) {
             if (alternative) return true;
             alternative = true;
             continue;
         }
         if (!alternative) continue;
         const std::int32_t v = store.get(t.slot);
-        alternative = t.test == Test::Equal      ? v == t.value
-                      : t.test == Test::NotEqual ? v != t.value
+        alternative = t.relation == Relation::Equal      ? v == t.value
+                      : t.relation == Relation::NotEqual ? v != t.value
                                                  : v >= t.value;
     }
     return alternative;
