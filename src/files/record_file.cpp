@@ -101,6 +101,10 @@ ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind) {
 
 std::optional<std::string> writeRecordFile(const std::filesystem::path& path, const Record& record) {
     const RecordBytes bytes = encodeRecord(record);
+    return writeFileReplacing(path, bytes);
+}
+
+std::optional<std::string> writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(tmpl.data());

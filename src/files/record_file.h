@@ -42,6 +42,11 @@ struct ReadResult {
 // bytes long, or (for a patch) holds an algorithm outside 0..35 is refused.
 ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind);
 
+// Writes `bytes` as the whole file through a temporary file in the same folder that
+// replaces the target only once it is complete; a failure leaves any earlier file
+// untouched. Returns an error text naming the file and the reason, or nothing on success.
+std::optional<std::string> writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 // Writes the record through a temporary file in the same folder that replaces the
 // target only once it is complete; a failure leaves any earlier file untouched.
 // Returns an error text naming the file and the reason, or nothing on success.
