@@ -42,7 +42,8 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--format" || a == "-o") {
-            if (i + 1 >= args.size()) return usageError(err, a == "-o" ? "-o needs a file name" : "--format needs hex or syx");
+            if (i + 1 >= args.size())
+                return usageError(err, a == "-o" ? "-o needs a file name" : "--format needs hex or syx");
             const std::string& v = args[++i];
             if (a == "-o") {
                 output = v;
@@ -57,7 +58,8 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
             positional.push_back(a);
         }
     }
-    if (positional.size() != 1) return usageError(err, "export needs one patch file: export PATCH.KQ7 [--format hex|syx] [-o OUT]");
+    if (positional.size() != 1)
+        return usageError(err, "export needs one patch file: export PATCH.KQ7 [--format hex|syx] [-o OUT]");
 
     const files::ReadResult read = files::readRecordFile(positional.front(), files::RecordKind::Patch);
     if (!read) return failure(err, read.error);
@@ -69,7 +71,8 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     model::transmit(type, store, collector);
 
     if (output.empty()) {
-        out.write(reinterpret_cast<const char*>(collector.bytes.data()), static_cast<std::streamsize>(collector.bytes.size()));
+        out.write(reinterpret_cast<const char*>(collector.bytes.data()),
+                  static_cast<std::streamsize>(collector.bytes.size()));
         out.flush();
         if (!out) return failure(err, "the messages could not be written to standard output");
         return kExitOk;

@@ -99,7 +99,7 @@ bool holds(const Plan& plan, const PlannedRow& row, const ParameterStore& store)
         const std::int32_t v = store.get(t.slot);
         alternative = t.relation == Relation::Equal      ? v == t.value
                       : t.relation == Relation::NotEqual ? v != t.value
-                                                 : v >= t.value;
+                                                         : v >= t.value;
     }
     return alternative;
 }

@@ -111,7 +111,8 @@ TEST_F(ToolExport, EveryAlgorithmInBothFormats) {
         while (at < bytes.size()) {
             const std::size_t end = bytes.find('\xF7', at);
             ASSERT_NE(end, std::string::npos);
-            const std::vector<std::uint8_t> m(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(end) + 1);
+            const std::vector<std::uint8_t> m(bytes.begin() + static_cast<long>(at),
+                                              bytes.begin() + static_cast<long>(end) + 1);
             EXPECT_TRUE(protocol::isValidParameterMessage(m)) << type << " message " << count;
             at = end + 1;
             ++count;

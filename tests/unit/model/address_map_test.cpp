@@ -292,8 +292,10 @@ TEST(AddressMaps, CountsOfRowsStepsAndMessagesWithEveryBlockOff) {
             ParameterStore store;
             if (round > 0)
                 for (const SlotEntry& e : slots)
-                    if (!switchSlots.contains(e.slot))
-                        store.set(e.slot, static_cast<std::int32_t>(random() % (e.control.ends_with("CheckBox") ? 2 : 3)));
+                    if (!switchSlots.contains(e.slot)) {
+                        const unsigned values = e.control.ends_with("CheckBox") ? 2 : 3;
+                        store.set(e.slot, static_cast<std::int32_t>(random() % values));
+                    }
             MessageRecorder recorder;
             EXPECT_EQ(progressMaximum(c.type, store), c.maximum);
             transmit(c.type, store, recorder);

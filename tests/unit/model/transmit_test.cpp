@@ -75,7 +75,7 @@ TEST(Transmit, ASwitchedOnBlockSendsSwitchThenTypeThenTheTypesParameters) {
     EXPECT_EQ(values, (std::vector<int>{1, 7, 4, 33, 44, 1, 55}));
 }
 
-TEST(Transmit, TempoBalanceTempoSyncAndEqConversions) {
+TEST(Transmit, EachConversionSendsItsNumber) {
     struct Case {
         const char* what;
         int type;
@@ -83,6 +83,7 @@ TEST(Transmit, TempoBalanceTempoSyncAndEqConversions) {
         std::uint16_t at;
         int expected;
     };
+    // clang-format off
     const std::vector<Case> cases{
         {"tempo at its top", 0, {{"Master_BPM_Bar", 40}}, 0x0260, 250},
         {"tempo at its bottom", 0, {{"Master_BPM_Bar", 250}}, 0x0260, 40},
@@ -124,6 +125,7 @@ TEST(Transmit, TempoBalanceTempoSyncAndEqConversions) {
         {"right reverb from the second half", 34, {{"Reverb_R_RadioGroup", 1}, {"Reverb_R_HighCut", 9}}, 0x0200, 9},
         {"tap pan", 20, {{"MultiTapDelay_RadioGroup", 1}, {"MTD_TAP20_Pan_Bar", 70}}, 0x0268, 70},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Patch p(c.type);
         p.setIfAny("Master_BPM_Bar", 120);
@@ -231,9 +233,9 @@ TEST(Transmit, MultiTapDelayRaisesItsMaximumAndStepsThroughTheTapsOnlyWhenOn) {
     EventLog log;
     transmit(20, on.store, log);
     const std::vector<std::string> head(log.events.begin(), log.events.begin() + 14);
-    EXPECT_EQ(head, (std::vector<std::string>{"max 30", "20 01 24 = 0", "step", "max 70", "20 01 38 = 1", "20 01 3A = 1",
-                                              "20 01 3C = 0", "20 01 3E = 0", "20 01 40 = 0", "20 01 42 = 0",
-                                              "20 01 44 = 0", "20 01 46 = 0", "20 01 48 = 0", "step"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"max 30", "20 01 24 = 0", "step", "max 70", "20 01 38 = 1",
+                                              "20 01 3A = 1", "20 01 3C = 0", "20 01 3E = 0", "20 01 40 = 0",
+                                              "20 01 42 = 0", "20 01 44 = 0", "20 01 46 = 0", "20 01 48 = 0", "step"}));
     EXPECT_EQ(std::ranges::count(log.events, "step"), 7);
     EXPECT_EQ(progressMaximum(20, on.store), 70);
     // The taps' delay times, in order, tap 3 by its note; tap 7 ends the 01 page, tap 8 starts 02.
