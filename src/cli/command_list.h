@@ -8,5 +8,6 @@
 namespace kq7::cli {
 
 int messageCommand(const Args& args, std::ostream& out, std::ostream& err);
+int exportCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

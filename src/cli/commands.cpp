@@ -22,6 +22,8 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4   print one parameter-set message", messageCommand},
+        {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]   the messages the editor sends for a patch",
+         exportCommand},
     };
     return table;
 }

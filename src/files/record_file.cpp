@@ -48,8 +48,9 @@ ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind) {
         return result;
     }
     if (file.data.size() != kRecordSize) {
-        result.error = fileError(path, "is " + std::to_string(file.data.size()) +
-                                          " bytes long, not 2052; the file is damaged or of another kind");
+        const std::size_t n = file.data.size();
+        result.error = fileError(path, "is " + std::to_string(n) + (n == 1 ? " byte" : " bytes") +
+                                          " long, not 2052; the file is damaged or of another kind");
         return result;
     }
     Record record = decodeRecord(std::span<const std::uint8_t, kRecordSize>(file.data.data(), kRecordSize));

@@ -1,0 +1,67 @@
+// CHORUS REVERB (AlgorithmType 33, TChorusReverbForm): EQ L, EQ R, chorus L, reverb R, master.
+#include "model/address_maps/address_maps.h"
+
+namespace kq7::model::address_maps {
+
+namespace {
+using namespace conv;
+
+// clang-format off
+constexpr AddressRow kRows[] = {
+    {.at = 0x0124, .control = "EQ_L_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x0126, .control = "EQ_L_Low_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0128, .control = "EQ_L_Lo_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x012A, .control = "EQ_L_Low_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x012C, .control = "EQ_L_Low_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x012E, .control = "EQ_L_Hi_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x0130, .control = "EQ_L_Hi_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x0132, .control = "EQ_L_Hi_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0134, .control = "EQ_L_High_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0136, .control = "EQ_L_Level_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    kProgressStep,
+    {.at = 0x0138, .control = "EQ_R_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x013A, .control = "EQ_R_Low_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x013C, .control = "EQ_R_Lo_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x013E, .control = "EQ_R_Low_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x0140, .control = "EQ_R_Low_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0142, .control = "EQ_R_Hi_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x0144, .control = "EQ_R_Hi_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x0146, .control = "EQ_R_Hi_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0148, .control = "EQ_R_High_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x014A, .control = "EQ_R_Level_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    kProgressStep,
+    {.at = 0x014C, .control = "Reverb_R_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x014E, .control = "Reverb_R_Type", .value = I(), .range = {0, 4}, .when = "on"},
+    {.at = 0x0150, .control = "Reverb_R_RTime_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x0152, .control = "Reverb_R_BA_Fx_Bar", .with = "Reverb_R_BA_Dir_Bar", .value = balance(), .range = {0, 200}, .when = "on"},
+    {.at = 0x0154, .control = "Reverb_R_FxLevel_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x0156, .control = "Reverb_R_PreDelay_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x0158, .control = "Reverb_R_Density_Bar", .value = minusP(), .range = {0, 10}, .when = "on"},
+    {.at = 0x015A, .control = "Reverb_R_LowCut", .value = I(), .range = {0, 10}, .when = "on"},
+    {.at = 0x015C, .control = "Reverb_R_HighCut", .value = I(), .range = {0, 9}, .when = "on"},
+    kProgressStep,
+    {.at = 0x0160, .control = "Chorus_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x0162, .control = "Chorus_Mode", .value = I(), .range = {0, 1}, .when = "on"},
+    {.at = 0x0164, .control = "Chorus_Rate_Bar", .value = minusP(), .range = {0, 100}, .when = "on, Chorus_Rate_CheckBox=0"},
+    {.at = 0x0164, .control = "Chorus_Rate_BPM", .value = I(101), .range = {101, 113}, .when = "on, Chorus_Rate_CheckBox=1"},
+    {.at = 0x0166, .control = "Chorus_Depth_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x0168, .control = "Chorus_PreDelay_Bar", .value = minusP(), .range = {0, 80}, .when = "on"},
+    {.at = 0x016A, .control = "Chorus_LowCut", .value = I(), .range = {0, 10}, .when = "on"},
+    {.at = 0x016C, .control = "Chorus_HighCut", .value = I(), .range = {0, 9}, .when = "on"},
+    {.at = 0x016E, .control = "Chorus_EFLevel_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x0170, .control = "Chorus_DS", .value = I(), .range = {0, 1}, .when = "on"},
+    kProgressStep,
+    {.at = 0x0174, .nibbles = 4, .control = "Master_Level_Bar", .value = minusP(), .range = {0, 100}},
+    {.at = 0x0178, .control = "Master_BPM_Bar", .value = minusP(290), .range = {40, 250}, .when = "Master_BPM_Midi_CheckBox=0, Master_BPM_Global_CheckBox=0"},
+    {.at = 0x0178, .value = fixed(251), .when = "Master_BPM_Midi_CheckBox=1"},
+    {.at = 0x0178, .value = fixed(252), .when = "Master_BPM_Midi_CheckBox=0, Master_BPM_Global_CheckBox=1"},
+    {.at = 0x017A, .control = "Master_FV_Bar", .value = minusP(), .range = {0, 100}},
+    kProgressStep,
+};
+// clang-format on
+static_assert(isWellFormed(kRows));
+}  // namespace
+
+std::span<const AddressRow> chorusReverbRows() { return kRows; }
+
+}  // namespace kq7::model::address_maps

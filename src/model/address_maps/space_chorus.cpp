@@ -1,0 +1,38 @@
+// SPACE CHORUS (AlgorithmType 23, TSpaceChorusForm): space chorus, EQ, master.
+#include "model/address_maps/address_maps.h"
+
+namespace kq7::model::address_maps {
+
+namespace {
+using namespace conv;
+
+// clang-format off
+constexpr AddressRow kRows[] = {
+    {.at = 0x0124, .control = "SC_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x0126, .control = "SC_IN", .value = I(), .range = {0, 1}, .when = "on"},
+    {.at = 0x0128, .control = "SC_Mode", .value = I(), .range = {0, 6}, .when = "on"},
+    {.at = 0x012A, .control = "SC_FL_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
+    {.at = 0x012C, .control = "SC_DS", .value = I(), .range = {0, 1}, .when = "on"},
+    kProgressStep,
+    {.at = 0x0130, .control = "EQ_RadioGroup", .value = I(), .range = {0, 1}},
+    {.at = 0x0132, .control = "EQ_Low_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0134, .control = "EQ_Lo_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x0136, .control = "EQ_Low_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x0138, .control = "EQ_Low_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x013A, .control = "EQ_Hi_Md_F_ComBox", .value = I(), .range = {0, 20}, .when = "on"},
+    {.at = 0x013C, .control = "EQ_Hi_Mid_Q_ComBox", .value = I(), .range = {0, 5}, .when = "on"},
+    {.at = 0x013E, .control = "EQ_Hi_Mid_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0140, .control = "EQ_High_Eq_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    {.at = 0x0142, .control = "EQ_Level_Bar", .value = minusP(20), .range = {0, 40}, .when = "on"},
+    kProgressStep,
+    {.at = 0x0144, .nibbles = 4, .control = "Master_Level_Bar", .value = minusP(), .range = {0, 100}},
+    {.at = 0x014A, .control = "Master_FV_Bar", .value = minusP(), .range = {0, 100}},
+    kProgressStep,
+};
+// clang-format on
+static_assert(isWellFormed(kRows));
+}  // namespace
+
+std::span<const AddressRow> spaceChorusRows() { return kRows; }
+
+}  // namespace kq7::model::address_maps
