@@ -1,6 +1,9 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <functional>
+#include <iomanip>
+#include <string_view>
 
 #include "cli/command_list.h"
 
@@ -14,15 +17,16 @@ namespace {
 
 struct Command {
     const char* name;
-    const char* synopsis;
+    const char* synopsis;     // the command with its arguments
+    const char* description;  // what it does, in a few words
     std::function<int(const Args&, std::ostream&, std::ostream&)> run;
 };
 
 // One row per command, in the order --help lists them.
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
-        {"message", "message A1 A2 A3 VALUE --form 2|4   print one parameter-set message", messageCommand},
-        {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]   the messages the editor sends for a patch",
+        {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
+        {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]", "the messages the editor sends for a patch",
          exportCommand},
     };
     return table;
@@ -32,7 +36,10 @@ void printHelp(std::ostream& out) {
     out << "Usage: kq7-tool COMMAND [ARGS]\n"
            "The command-line companion of the KQ-7 Editor.\n\n"
            "Commands:\n";
-    for (const auto& c : commands()) out << "  " << c.synopsis << '\n';
+    std::size_t width = 0;
+    for (const auto& c : commands()) width = std::max(width, std::string_view(c.synopsis).size());
+    for (const auto& c : commands())
+        out << "  " << std::left << std::setw(static_cast<int>(width) + 3) << c.synopsis << c.description << '\n';
     out << "\nOptions:\n"
            "  --help       show this help\n"
            "  --version    show the version\n";
