@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace kq7::app {
@@ -11,6 +12,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setOpenExternalLinks(true);
+    browser->document()->setDocumentMargin(16);
     browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -210,6 +210,20 @@ TEST_F(ShellTest, SoundCreateSendsTheAlgorithmThenTheEditedPatchFromTheDefaults)
     expectScriptDone();
 }
 
+TEST_F(ShellTest, WhilePacedMessagesAreOnTheirWayTheBarFollowsTheirDelivery) {
+    choosePorts(-1, 1);
+    midi.paced = true;
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+    std::vector<int> duringDelivery;
+    midi.onDelivery = [&] { duringDelivery.push_back(bar->value()); };
+    createSound(0, [](auto&) { return true; });
+    EXPECT_EQ(transmitter.progressSeen, (std::vector<int>{0, 0, 0, 0})) << "nothing delivered while queueing";
+    // The algorithm message alone, then the four patch messages.
+    EXPECT_EQ(duringDelivery, (std::vector<int>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(bar->value(), 40);
+    expectScriptDone();
+}
+
 TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
     choosePorts(-1, 1);
     form->Timer1Timer();

@@ -132,6 +132,11 @@ bool FakeTransport::openOutput(int outputIndex) {
 
 void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
     if (!open_) return;
+    if (paced) {
+        queue_.emplace_back(message.begin(), message.end());
+        Q_EMIT messageDelivered(delivered_, delivered_ + static_cast<int>(queue_.size()));
+        return;
+    }
     sent.emplace_back(message.begin(), message.end());
     ++delivered_;
     Q_EMIT messageDelivered(delivered_, delivered_);
@@ -139,6 +144,13 @@ void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) 
 
 void FakeTransport::closeOutput() {
     log.push_back(QStringLiteral("close"));
+    const int total = delivered_ + static_cast<int>(queue_.size());
+    for (auto& message : queue_) {
+        sent.push_back(std::move(message));
+        Q_EMIT messageDelivered(++delivered_, total);
+        if (onDelivery) onDelivery();
+    }
+    queue_.clear();
     open_ = false;
 }
 

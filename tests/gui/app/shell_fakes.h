@@ -64,6 +64,10 @@ public:
     QStringList inputs{QStringLiteral("USB MIDI In"), QStringLiteral("KQ-7 Simulator")};
     QStringList outputs{QStringLiteral("USB MIDI Out"), QStringLiteral("KQ-7 Simulator")};
     bool failOpen = false;
+    // Paced: messages wait in a queue and are delivered one by one while the output closes;
+    // `onDelivery` is called after each delivery notice.
+    bool paced = false;
+    std::function<void()> onDelivery;
 
     std::vector<QString> log;  // "open 1", "close", "patch 1"
     std::vector<std::vector<std::uint8_t>> sent;  // every message that reached a port, in order
@@ -78,6 +82,7 @@ public:
 private:
     bool open_ = false;
     int delivered_ = 0;
+    std::vector<std::vector<std::uint8_t>> queue_;
 };
 
 // Editor windows reduced to four controls each, mirrored in store slots 0..3.
