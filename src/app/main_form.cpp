@@ -399,7 +399,6 @@ void TMainForm::createWindows(const SystemFacts& facts) {
 
 QObject* TMainForm::command(const QString& name) const {
     if (auto* action = findChild<QAction*>(name)) return action;
-    if (auto* action = popupMenu_ ? popupMenu_->findChild<QAction*>(name) : nullptr) return action;
     return findChild<QToolButton*>(name);
 }
 
@@ -449,15 +448,15 @@ void TMainForm::PatchChangeClick() {
     patchSelect_->clearAccepted();
 }
 
-bool TMainForm::askToSaveChanges() {
-    if (!unsaved_) return true;
-    if (!services_.prompts.askYesNo(QStringLiteral("設定が変更されています保存しますか？"))) return false;
-    SaveAsBtnClick();
-    return true;
+TMainForm::SaveAnswer TMainForm::askToSaveChanges() {
+    if (!unsaved_) return SaveAnswer::NothingToSave;
+    if (!services_.prompts.askYesNo(QStringLiteral("設定が変更されています保存しますか？"))) return SaveAnswer::Declined;
+    return saveAs() ? SaveAnswer::Saved : SaveAnswer::NotSaved;
 }
 
 void TMainForm::SoundCreateClick() {
-    if (!askToSaveChanges()) applyEnabling(ShellEvent::SaveDeclined);
+    // Whether saved or not, the new sound goes on; only a "No" sends the next save to Save As.
+    if (askToSaveChanges() == SaveAnswer::Declined) applyEnabling(ShellEvent::SaveDeclined);
 
     services_.prompts.runModal(*soundCreate1_);
     bool goOn = soundCreate1_->isAccepted();
@@ -564,7 +563,8 @@ void TMainForm::showTransmitProgress() {
 }
 
 void TMainForm::ExitX1Click() {
-    askToSaveChanges();
+    // Leaving after "Yes" when the patch could not be saved would lose it: stay.
+    if (askToSaveChanges() == SaveAnswer::NotSaved) return;
     close();
 }
 

@@ -120,7 +120,9 @@ private:
     void clearProperty();
     void writeNotAvailable(const QString& what);
 
-    bool askToSaveChanges();
+    enum class SaveAnswer { NothingToSave, Saved, NotSaved, Declined };
+    SaveAnswer askToSaveChanges();
+    bool saveAs();
     void sendAlgorithmType();
     void loadDefaults();
     void runDispatcher();

@@ -1,10 +1,10 @@
 #include "app/midi_device_form.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/dialog_buttons.h"
 
 namespace kq7::app {
 
@@ -36,18 +36,8 @@ TMIDI_DeviceForm::TMIDI_DeviceForm(const QStringList& inputs, const QStringList&
     out_ = portList("MIDI_OUT_CHOICE", outputs, QStringLiteral("MIDI　出力デバイスの選択"), this);
     label2->setBuddy(out_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(ok, &QPushButton::clicked, this, &TMIDI_DeviceForm::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &TMIDI_DeviceForm::CancelBtnClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = dialogButtonRow(this, {"OKBtn", "OK"}, &TMIDI_DeviceForm::OKBtnClick,
+                                           {"CancelBtn", "Cancel"}, &TMIDI_DeviceForm::CancelBtnClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);

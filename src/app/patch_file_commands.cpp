@@ -74,13 +74,16 @@ std::optional<files::Record> TMainForm::readRecord(const QString& path, files::R
     return result.record;
 }
 
-void TMainForm::SaveAsBtnClick() {
+void TMainForm::SaveAsBtnClick() { saveAs(); }
+
+bool TMainForm::saveAs() {
     const files::Record record = currentPatchRecord();
     const QString path = chooseSavePath(kPatchFile);
-    if (path.isEmpty() || !writeRecord(path, record)) return;
+    if (path.isEmpty() || !writeRecord(path, record)) return false;
     currentFile_ = path;
     unsaved_ = false;
     applyEnabling(ShellEvent::SavedAs);
+    return true;
 }
 
 void TMainForm::SaveBtnClick() { writeRecord(currentFile_, currentPatchRecord()); }

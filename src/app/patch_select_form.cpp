@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
+#include "app/dialog_buttons.h"
 #include "app/prompts.h"
 #include "app/radio_group.h"
 
@@ -42,25 +42,15 @@ TPatchSelectForm::TPatchSelectForm(Prompts& prompts, QWidget* parent) : QDialog(
     upDown_->setMinimumWidth(70);
     label->setBuddy(upDown_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    connect(ok, &QPushButton::clicked, this, &TPatchSelectForm::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &TPatchSelectForm::Button2Click);
-
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->addWidget(bankSelect_, 0, 0, 3, 1);
     grid->addWidget(label, 0, 1, Qt::AlignBottom);
     grid->addWidget(upDown_, 1, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(dialogButtonRow(this, {"Button1", "OK"}, &TPatchSelectForm::Button1Click, {"Button2", "Cancel"},
+                                    &TPatchSelectForm::Button2Click),
+                    3, 0, 1, 2);
 }
 
 void TPatchSelectForm::Button1Click() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/dialog_buttons.h"
 #include "app/radio_group.h"
 #include "model/algorithms.h"
 
@@ -58,20 +59,6 @@ constexpr std::array<std::string_view, model::kAlgorithmCount> kBlockLists{
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QHBoxLayout* buttonRow(QPushButton* first, QPushButton* second) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(first);
-    row->addWidget(second);
-    return row;
-}
-
 }  // namespace
 
 std::string_view algorithmBlockList(int type) {
@@ -88,16 +75,11 @@ TSoundCreateForm1::TSoundCreateForm1(QWidget* parent) : QDialog(parent) {
     selectPatch_->setObjectName(QStringLiteral("SelectPatch"));
     selectPatch_->setItemIndex(0);
 
-    auto* next = button("Next", QStringLiteral("Next"), this);
-    next->setDefault(true);
-    auto* cancel = button("Cancel", QStringLiteral("Cancel"), this);
-    connect(next, &QPushButton::clicked, this, &TSoundCreateForm1::NextClick);
-    connect(cancel, &QPushButton::clicked, this, &TSoundCreateForm1::CancelClick);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->addWidget(selectPatch_);
-    layout->addLayout(buttonRow(next, cancel));
+    layout->addLayout(dialogButtonRow(this, {"Next", "Next"}, &TSoundCreateForm1::NextClick, {"Cancel", "Cancel"},
+                                      &TSoundCreateForm1::CancelClick));
 }
 
 void TSoundCreateForm1::NextClick() {
@@ -144,9 +126,9 @@ TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
     label2_->setFont(small);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = button("Button1", QStringLiteral("OK"), this);
+    auto* ok = namedButton("Button1", QStringLiteral("OK"), this);
     ok->setDefault(true);
-    auto* cancel = button("Button2", QStringLiteral("Cancel"), this);
+    auto* cancel = namedButton("Button2", QStringLiteral("Cancel"), this);
     connect(ok, &QPushButton::clicked, this, &TSoundCreateForm2::Button1Click);
     connect(cancel, &QPushButton::clicked, this, &TSoundCreateForm2::Button2Click);
     const QSize size = ok->sizeHint().expandedTo(QSize(88, 0));

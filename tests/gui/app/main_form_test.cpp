@@ -327,21 +327,42 @@ TEST_F(ShellTest, UnsavedChangesPromptPaths) {
     }
 }
 
-TEST_F(ShellTest, ExitAsksOnceAboutUnsavedChangesAndClosesWhateverTheAnswer) {
+TEST_F(ShellTest, ExitAsksOnceAboutUnsavedChangesAndStaysOnlyWhenTheSaveWasNotDone) {
+    QTemporaryDir dir;
     choosePorts(-1, 1);
     form->show();
     form->ExitX1Click();
     EXPECT_TRUE(prompts.callsOf("question").empty()) << "nothing to save";
     EXPECT_FALSE(form->isVisible());
 
-    form->show();
-    createSound(0, [](auto&) { return true; });
-    prompts.answers.push_back(false);
-    form->ExitX1Click();
-    EXPECT_EQ(prompts.callsOf("question").size(), 1u);
-    EXPECT_TRUE(prompts.callsOf("save").empty());
-    EXPECT_FALSE(form->isVisible());
-    expectScriptDone();
+    struct Case {
+        const char* what;
+        bool answer;
+        QString saveName;  // empty: the save dialog is cancelled
+        bool closed;
+    };
+    const Case cases[] = {
+        {"No", false, QString(), true},
+        {"Yes, saved", true, dir.filePath("exit.kq7"), true},
+        {"Yes, but the save dialog cancelled", true, QString(), false},
+        {"Yes, but the file cannot be written", true, dir.filePath("missing/exit.kq7"), false},
+    };
+    for (const Case& c : cases) {
+        form = std::make_unique<TMainForm>(services());
+        form->createWindows(SystemFacts{});
+        choosePorts(-1, 1);
+        form->show();
+        createSound(0, [](auto&) { return true; });
+        prompts.calls.clear();
+        prompts.answers.push_back(c.answer);
+        if (c.answer) prompts.saveNames.push_back(c.saveName);
+        form->ExitX1Click();
+        EXPECT_EQ(prompts.callsOf("question").size(), 1u) << c.what;
+        EXPECT_EQ(!form->isVisible(), c.closed) << c.what;
+        EXPECT_EQ(form->hasUnsavedChanges(), c.saveName.isEmpty() || !QFileInfo::exists(c.saveName)) << c.what;
+        expectScriptDone();
+        prompts.calls.clear();
+    }
 }
 
 TEST_F(ShellTest, OutputOpenFailureIsShownOncePerOperationAndNothingIsSent) {
