@@ -166,7 +166,6 @@ TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(pare
     connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     timer1_->start();
 
-    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(sizeHint());
 }
 
