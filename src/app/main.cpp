@@ -1,0 +1,61 @@
+// kq7-editor: the KQ-7 patch editor and librarian.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/qt_prompts.h"
+#include "app/startup.h"
+#include "app/unbound_layers.h"
+
+namespace {
+
+constexpr int kNoDisplayExit = 2;
+
+const char* const kNoDisplayText =
+    "kq7-editor: no display to open the editor's windows on.\n"
+    "Start it from a desktop session, or run it on a virtual display with\n"
+    "  scripts/run --xvfb\n";
+
+bool displayNamed() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;  // the user chose a platform
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt ends the program with a fatal message when the named display cannot be reached.
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "%s\n%s", qPrintable(message), kNoDisplayText);
+    std::_Exit(kNoDisplayExit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!displayNamed()) {
+        std::fputs(kNoDisplayText, stderr);
+        return kNoDisplayExit;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    QApplication::setApplicationName(QStringLiteral("kq7-editor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KQ-7 Editor"));
+    kq7::app::configureIconTheme();
+
+    kq7::app::QtPrompts prompts;
+    kq7::app::UnboundTransport midi;
+    kq7::app::UnboundEditors editors;
+    kq7::app::UnboundTransmitter transmitter;
+    try {
+        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter});
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The main window: commands, the status memo, the program-wide state of a run, and the
+// patch workflow that ties the commands to the store, the editors and the MIDI output.
+
+#include <QMainWindow>
+#include <QStyle>
+#include <QStringList>
+#include <memory>
+
+#include "files/record_file.h"
+#include "model/parameter_store.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace kq7::app {
+
+class EditorHost;
+class MidiTransport;
+class PatchTransmitter;
+class Prompts;
+class TAboutBox;
+class TMIDI_DeviceForm;
+class TPatchSelectForm;
+class TSoundCreateForm1;
+class TSoundCreateForm2;
+struct SystemFacts;
+
+struct ShellServices {
+    Prompts& prompts;
+    MidiTransport& midi;
+    EditorHost& editors;
+    PatchTransmitter& transmitter;
+};
+
+// Moments after which commands become usable (or unusable again).
+enum class ShellEvent {
+    Start,
+    InputPortChosen,
+    OutputPortChosen,
+    DispatcherRan,
+    AlgorithmChosen,
+    FileOpened,
+    SavedAs,
+    SaveDeclined,
+    AlgorithmChoiceCancelled,
+};
+
+// One kind of record file: patch, user scale or MIDI map.
+struct RecordFileKind {
+    files::RecordKind kind;
+    const char* filter;
+    const char* fileName;
+    const char* suffix;
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(ShellServices services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Creates the program's other windows, once each, in their fixed order.
+    void createWindows(const SystemFacts& facts);
+    const QStringList& createdWindows() const { return createdWindows_; }
+
+    // A command by its name: the QAction of a menu item, or a tool button.
+    QObject* command(const QString& name) const;
+    bool isCommandEnabled(const QString& name) const;
+
+    int algorithmType() const { return algorithmType_; }
+    bool hasUnsavedChanges() const { return unsaved_; }
+    const QString& currentFileName() const { return currentFile_; }
+    int inputPortIndex() const { return inputPort_; }
+    int outputPortIndex() const { return outputPort_; }
+    bool defaultsCaptured() const { return defaultsCaptured_; }
+    model::ParameterStore& store() { return store_; }
+    model::DefaultsTable& defaults() { return defaults_; }
+    QStringList propertyLines() const;
+
+public Q_SLOTS:
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void UtilitySpBtClick();
+    void PatchChangeClick();
+    void SoundCreateClick();
+    void MidiDeviceBtnClick();
+    void EFFECT_SettingClick();
+    void ExitX1Click();
+    void ContensC1Click();
+    void KQ7Editor1Click();
+    void UserScale_OpenClick();
+    void UserScale_SaveAsClick();
+    void MIDI_OpenClick();
+    void MIDI_SaveAsClick();
+    void Timer1Timer();
+
+Q_SIGNALS:
+    void defaultsCaptureDone();
+
+private:
+    class ProgressOutput;
+
+    void buildToolRow(QWidget* central);
+    void buildUtilityArea(QWidget* central);
+    void buildMenus();
+    void buildStatusArea(QWidget* central);
+    QToolButton* toolButton(const char* name, const char* iconName, QStyle::StandardPixmap fallback,
+                            const QString& caption, const QString& hint);
+    QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
+
+    void applyEnabling(ShellEvent event);
+    void appendLine(const QString& line);
+    void clearProperty();
+    void writeNotAvailable(const QString& what);
+
+    enum class SaveAnswer { NothingToSave, Saved, NotSaved, Declined };
+    SaveAnswer askToSaveChanges();
+    bool saveAs();
+    void sendAlgorithmType();
+    void loadDefaults();
+    void runDispatcher();
+    void transmitPatch();
+    void onMessageDelivered(int delivered, int total);
+    void showTransmitProgress();
+
+    files::Record currentPatchRecord();
+    QString chooseSavePath(const RecordFileKind& kind);
+    QString chooseOpenPath(const RecordFileKind& kind);
+    bool writeRecord(const QString& path, const files::Record& record);
+    std::optional<files::Record> readRecord(const QString& path, files::RecordKind kind);
+    void saveStoreAs(const RecordFileKind& kind);
+    void openIntoStore(const RecordFileKind& kind);
+
+    ShellServices services_;
+
+    // Program-wide state of the run.
+    int algorithmType_ = -1;
+    bool unsaved_ = false;
+    QString currentFile_;
+    int inputPort_ = -1;
+    int outputPort_ = -1;
+    bool patchChanged_ = false;
+    model::ParameterStore store_;
+    model::DefaultsTable defaults_;
+
+    QPlainTextEdit* property_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    int progressStep_ = 10;
+    int queuedProgress_ = 0;
+    bool transmitting_ = false;
+    int delivered_ = 0;
+    int deliveryTotal_ = 0;
+    QTimer* timer1_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QList<QWidget*> utilityArea_;
+
+    QStringList createdWindows_;
+    bool windowsReady_ = false;
+    bool defaultsCaptured_ = false;
+    TMIDI_DeviceForm* deviceForm_ = nullptr;
+    TPatchSelectForm* patchSelect_ = nullptr;
+    TSoundCreateForm1* soundCreate1_ = nullptr;
+    TSoundCreateForm2* soundCreate2_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    QWidget* helpWindow_ = nullptr;
+};
+
+}  // namespace kq7::app

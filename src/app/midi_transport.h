@@ -1,0 +1,39 @@
+#pragma once
+// What the shell needs of the MIDI service: port names, the output bracket for
+// parameter messages, and the two channel messages of a patch change. Failures are
+// reported by the service through its signals; the shell shows them.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <span>
+
+namespace kq7::app {
+
+class MidiTransport : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Port names indexed from 0; the built-in simulated unit comes last.
+    virtual QStringList inputPortNames() const = 0;
+    virtual QStringList outputPortNames() const = 0;
+
+    // One output operation: open, any number of messages, close. When the open fails
+    // the service reports it (errorBox, reportLine) and the sends find no port.
+    virtual bool openOutput(int outputIndex) = 0;
+    virtual void sendParameterMessage(std::span<const std::uint8_t> message) = 0;
+    // Returns once every message of the operation is delivered (events keep running).
+    virtual void closeOutput() = 0;
+
+    // Bank select B0 00 `bank`, then program change C0 `program`, on channel 1.
+    virtual bool sendPatchChange(int outputIndex, int bank, int program) = 0;
+
+Q_SIGNALS:
+    void messageDelivered(int delivered, int total);
+    void reportLine(const QString& line);  // a line for the status memo
+    void errorBox(const QString& text);    // a failure to show in a stop box
+};
+
+}  // namespace kq7::app

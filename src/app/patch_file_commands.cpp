@@ -1,0 +1,122 @@
+// The main window's file commands: patches (.KQ7), user scales (.KQU) and MIDI maps (.KQM).
+
+#include <QFileInfo>
+
+#include "app/editor_host.h"
+#include "app/main_form.h"
+#include "app/prompts.h"
+#include "model/algorithms.h"
+
+namespace kq7::app {
+
+namespace {
+
+// clang-format off
+constexpr RecordFileKind kPatchFile{    .kind = files::RecordKind::Patch,     .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQ7)", .fileName = "*.kq7", .suffix = "KQ7"};
+constexpr RecordFileKind kUserScaleFile{.kind = files::RecordKind::UserScale, .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQU)", .fileName = "*.kqu", .suffix = "KQU"};
+constexpr RecordFileKind kMidiMapFile{  .kind = files::RecordKind::MidiMap,   .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQM)", .fileName = "*.kqm", .suffix = "KQM"};
+// clang-format on
+
+const QString kFileError = QStringLiteral("エラーが発生しました．ファイル操作を行えません．");
+
+FileDialogSpec dialogSpec(const RecordFileKind& kind) {
+    return {.filter = QString::fromUtf8(kind.filter),
+            .fileName = QString::fromLatin1(kind.fileName),
+            .defaultSuffix = QString::fromLatin1(kind.suffix)};
+}
+
+std::filesystem::path toPath(const QString& name) { return std::filesystem::path(name.toStdString()); }
+
+}  // namespace
+
+files::Record TMainForm::currentPatchRecord() {
+    // The window holds the current values; the store gets them first.
+    if (model::isValidAlgorithm(algorithmType_)) services_.editors.capture(algorithmType_, store_);
+    return {.head = algorithmType_, .store = store_};
+}
+
+QString TMainForm::chooseSavePath(const RecordFileKind& kind) {
+    for (;;) {
+        const QString path = services_.prompts.saveFileName(dialogSpec(kind));
+        if (path.isEmpty()) return {};
+        if (!QFileInfo::exists(path)) return path;
+        if (services_.prompts.askYesNo(path + QStringLiteral("はすでに存在します.上書きしますか？"))) return path;
+    }
+}
+
+QString TMainForm::chooseOpenPath(const RecordFileKind& kind) {
+    for (;;) {
+        const QString path = services_.prompts.openFileName(dialogSpec(kind));
+        if (path.isEmpty()) return {};
+        if (QFileInfo::exists(path)) return path;
+        services_.prompts.message(QStringLiteral("指定のファイルは存在しません．ファイル名を確認下さい．"));
+    }
+}
+
+bool TMainForm::writeRecord(const QString& path, const files::Record& record) {
+    const auto error = path.isEmpty() ? std::optional<std::string>("no file name has been given yet")
+                                      : files::writeRecordFile(toPath(path), record);
+    if (error) {
+        services_.prompts.message(kFileError + QLatin1Char('\n') + QString::fromStdString(*error));
+        return false;
+    }
+    appendLine(path + QStringLiteral("を保存しました．"));
+    return true;
+}
+
+std::optional<files::Record> TMainForm::readRecord(const QString& path, files::RecordKind kind) {
+    files::ReadResult result = files::readRecordFile(toPath(path), kind);
+    if (!result) {
+        services_.prompts.message(kFileError + QLatin1Char('\n') + QString::fromStdString(result.error));
+        return std::nullopt;
+    }
+    appendLine(path + QStringLiteral("を開きました．"));
+    return result.record;
+}
+
+void TMainForm::SaveAsBtnClick() { saveAs(); }
+
+bool TMainForm::saveAs() {
+    const files::Record record = currentPatchRecord();
+    const QString path = chooseSavePath(kPatchFile);
+    if (path.isEmpty() || !writeRecord(path, record)) return false;
+    currentFile_ = path;
+    unsaved_ = false;
+    applyEnabling(ShellEvent::SavedAs);
+    return true;
+}
+
+void TMainForm::SaveBtnClick() { writeRecord(currentFile_, currentPatchRecord()); }
+
+void TMainForm::OpenBtnClick() {
+    const QString path = chooseOpenPath(kPatchFile);
+    if (path.isEmpty()) return;
+    const auto record = readRecord(path, files::RecordKind::Patch);
+    if (!record) return;
+    currentFile_ = path;
+    algorithmType_ = record->head;
+    store_ = record->store;
+    services_.editors.restore(algorithmType_, store_);
+    applyEnabling(ShellEvent::FileOpened);
+}
+
+// User scales and MIDI maps keep only store slots; their windows capture into the store
+// before saving and are restored from it after opening.
+void TMainForm::saveStoreAs(const RecordFileKind& kind) {
+    const files::Record record{.head = 0, .store = store_};
+    const QString path = chooseSavePath(kind);
+    if (!path.isEmpty()) writeRecord(path, record);
+}
+
+void TMainForm::openIntoStore(const RecordFileKind& kind) {
+    const QString path = chooseOpenPath(kind);
+    if (path.isEmpty()) return;
+    if (const auto record = readRecord(path, kind.kind)) store_ = record->store;
+}
+
+void TMainForm::UserScale_SaveAsClick() { saveStoreAs(kUserScaleFile); }
+void TMainForm::UserScale_OpenClick() { openIntoStore(kUserScaleFile); }
+void TMainForm::MIDI_SaveAsClick() { saveStoreAs(kMidiMapFile); }
+void TMainForm::MIDI_OpenClick() { openIntoStore(kMidiMapFile); }
+
+}  // namespace kq7::app

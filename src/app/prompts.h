@@ -1,0 +1,36 @@
+#pragma once
+// Every message box, question, file dialog and modal window of the shell goes through
+// Prompts, so that a test can answer them from a script.
+
+#include <QString>
+
+class QDialog;
+
+namespace kq7::app {
+
+inline constexpr auto kAppTitle = "KQ-7 Editor";
+
+struct FileDialogSpec {
+    QString filter;         // e.g. "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"
+    QString fileName;       // initial name shown in the dialog, e.g. "*.kq7"
+    QString defaultSuffix;  // appended on save when the user typed no suffix, e.g. "KQ7"
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Plain message box with an OK button; the caption defaults to the application title.
+    virtual void message(const QString& text, const QString& caption = QString()) = 0;
+    // Message box with the stop icon and an OK button, caption "KQ-7 Editor".
+    virtual void error(const QString& text) = 0;
+    // Yes/No question with the warning icon, caption "KQ-7 Editor". True for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // File dialogs. An empty string when the user cancelled.
+    virtual QString openFileName(const FileDialogSpec& spec) = 0;
+    virtual QString saveFileName(const FileDialogSpec& spec) = 0;
+    // Shows `dialog` modally and returns its result code (QDialog::Accepted / Rejected).
+    virtual int runModal(QDialog& dialog) = 0;
+};
+
+}  // namespace kq7::app

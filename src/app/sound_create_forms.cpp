@@ -1,0 +1,168 @@
+#include "app/sound_create_forms.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/dialog_buttons.h"
+#include "app/radio_group.h"
+#include "model/algorithms.h"
+
+namespace kq7::app {
+
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, model::kAlgorithmCount> kBlockLists{
+    /*  0 */ "COMPRESSOR/LIMITER , WAH , PREAMP/SP.SIM ,\n 4BAND EQ , NS.SUPRESSOR , MOD , DELAY , CHORUS , REVERB",
+    /*  1 */ "COMPRESSOR/LIMITER , SFX , PREAMP/SP.SIM ,\n WAH , 4BAND EQ , NS.SUPRESSOR , DELAY , CHORUS , REVERB",
+    /*  2 */ "COMPRESSOR/DEFRETTER , OCTAVE , PREAMP/SP.SIM ,\n DISTORSION , 4BAND EQ , NS.SUPRESSOR , DELAY , MOD , REVERB",
+    /*  3 */ "ACOUSTIC PROCESSOR , COMPRESSOR/LIMITER , PREAMP/SP.SIM ,\n AFB , NS.SUPRESSOR , 2X2 CHORUS , REVERB",
+    /*  4 */ "RING MODULATOR , 4BAND EQ , NS.SUPRESSOR ,\n PITCH SHIFTER , MOD , DELAY CHORUS , TREMOLO/PAN , REVERB",
+    /*  5 */ "4BADN EQ , OVER DRIVE , ROTARY , NS.SUPRESSOR , REVERB",
+    /*  6 */ "COMPRESSOR/LIMITER , DE-ESSER , 4BAND EQ ,\n ENHANCER , NS.SUPRESSOR , MOD , DELAY , CHORUS , REVERB",
+    /*  7 */ "VOCODER , NS.SUPRESSOR , CHORUS , REVERB",
+    /*  8 */ "VOICE TRANSFORM , CHORUS , REVERB",
+    /*  9 */ "3BAND ISOLATOR , MOD , DELAY",
+    /* 10 */ "4BAND EQ , LOFI BOX , NS.SUPRESSOR",
+    /* 11 */ "4BAND EQ , REVERB , DELAY",
+    /* 12 */ "4BAND EQ , CHORUS , REVERB",
+    /* 13 */ "4BAND EQ , REVERB , GATE",
+    /* 14 */ "4BAND EQ , RSS 2ch PROCESSOR",
+    /* 15 */ "4BAND EQ , DELAY",
+    /* 16 */ "4BAND EQ , CHORUS",
+    /* 17 */ "4BAND EQ , REVERB",
+    /* 18 */ "4BAND EQ , FLANGER , RSS PANNER",
+    /* 19 */ "4BAND EQ , DELAY",
+    /* 20 */ "4BAND EQ , MUTI TAP DELAY",
+    /* 21 */ "TAPE ECHO201",
+    /* 22 */ "MIC CONV , BCF , DISTANCE , LIMITER",
+    /* 23 */ "SPACE CHORUS , 4BAND EQ",
+    /* 24 */ "DELAY , FLANGER , 4BAND EQ",
+    /* 25 */ "DELAY , PHASER , 4BAND EQ",
+    /* 26 */ "DELAY , CHORUS , 4BAND EQ",
+    /* 27 */ "STEREO PS DLY , 4BAND EQ",
+    /* 28 */ "COMPRESSOR/LIMITER , NS.SUPRESSOR , ENHANCER , 4BAND EQ , DELAY",
+    /* 29 */ "COMPRESSOR/LIMITER , NS.SUPRESSOR , ENHANCER , GRAPHIC EQ , DELAY",
+    /* 30 */ "HUM CANCELER , NS.SUPRESSOR",
+    /* 31 */ "VOCAL CANCELER , NS.SUPRESSOR , 4BAND EQ",
+    /* 32 */ "4BAND EQ , REVERB",
+    /* 33 */ "4BAND EQ , CHORUS , REVERB",
+    /* 34 */ "4BAND EQ , DELAY , REVERB",
+    /* 35 */ "4BAND EQ , DELAY , CHORUS",
+};
+// clang-format on
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+std::string_view algorithmBlockList(int type) {
+    return model::isValidAlgorithm(type) ? kBlockLists[static_cast<std::size_t>(type)] : std::string_view{};
+}
+
+TSoundCreateForm1::TSoundCreateForm1(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TSoundCreateForm1"));
+    setWindowTitle(QStringLiteral("パッチの選択"));
+    setFixedSize(295, 129);
+
+    selectPatch_ = new RadioGroup(QStringLiteral("Select Patch"),
+                                  {QStringLiteral("Select Patch"), QStringLiteral("KQ-7 Default")}, 1, this);
+    selectPatch_->setObjectName(QStringLiteral("SelectPatch"));
+    selectPatch_->setItemIndex(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 10);
+    layout->addWidget(selectPatch_);
+    layout->addLayout(dialogButtonRow(this, {"Next", "Next"}, &TSoundCreateForm1::NextClick, {"Cancel", "Cancel"},
+                                      &TSoundCreateForm1::CancelClick));
+}
+
+void TSoundCreateForm1::NextClick() {
+    source_ = std::max(selectPatch_->itemIndex(), 0);
+    accepted_ = true;
+    accept();
+}
+
+void TSoundCreateForm1::CancelClick() { reject(); }
+
+TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TSoundCreateForm2"));
+    setWindowTitle(QStringLiteral("アルゴリズムタイプの選択"));
+    setFixedSize(659, 204);
+
+    list_ = new QComboBox(this);
+    list_->setObjectName(QStringLiteral("AlgorithmType"));
+    list_->setMaxVisibleItems(6);
+    for (int type = 0; type < model::kAlgorithmCount; ++type) list_->addItem(qs(model::algorithmListEntry(type)));
+    list_->setGeometry(24, 20, 260, list_->sizeHint().height());
+    connect(list_, &QComboBox::activated, this, &TSoundCreateForm2::AlgorithmTypeChange);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(300, 12, 335, 36);
+    label1_ = new QLabel(QStringLiteral("AlgorithmType : "), panel);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = label1_->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    label1_->setFont(bold);
+    label1_->setGeometry(10, 2, 320, 32);
+
+    QFont small = font();
+    small.setPixelSize(13);
+    label3_ = new QLabel(QStringLiteral("使用できるエフェクト: "), this);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setFont(small);
+    label3_->adjustSize();
+    label3_->move(24, 60);
+    label2_ = new QLabel(QStringLiteral("説明"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setFont(small);
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ok = namedButton("Button1", QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    auto* cancel = namedButton("Button2", QStringLiteral("Cancel"), this);
+    connect(ok, &QPushButton::clicked, this, &TSoundCreateForm2::Button1Click);
+    connect(cancel, &QPushButton::clicked, this, &TSoundCreateForm2::Button2Click);
+    const QSize size = ok->sizeHint().expandedTo(QSize(88, 0));
+    ok->setGeometry(659 - 24 - 2 * size.width() - 8, 204 - 16 - size.height(), size.width(), size.height());
+    cancel->setGeometry(659 - 24 - size.width(), 204 - 16 - size.height(), size.width(), size.height());
+
+    list_->setCurrentIndex(0);
+    AlgorithmTypeChange();
+}
+
+void TSoundCreateForm2::selectFirst() { list_->setCurrentIndex(0); }
+
+void TSoundCreateForm2::AlgorithmTypeChange() {
+    const int type = list_->currentIndex();
+    label1_->setText(qs(model::algorithmLabel(type)));
+    label2_->setText(qs(algorithmBlockList(type)));
+    // Right after its caption, at (140, 60) or further when the caption's font is wider.
+    const int x = std::max(140, label3_->geometry().right() + 1);
+    label2_->move(x, 60);
+    label2_->resize(width() - x - 16, label2_->sizeHint().height());
+}
+
+void TSoundCreateForm2::Button1Click() {
+    algorithmType_ = list_->currentIndex();
+    accepted_ = true;
+    accept();
+}
+
+void TSoundCreateForm2::Button2Click() { reject(); }
+
+void TSoundCreateForm2::showEvent(QShowEvent* event) {
+    // The labels describe the item the list shows, also after the list was reset.
+    AlgorithmTypeChange();
+    QDialog::showEvent(event);
+}
+
+}  // namespace kq7::app

@@ -1,0 +1,405 @@
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/system_facts.h"
+#include "shell_fixture.h"
+
+namespace kq7::app::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST_F(ShellTest, CommandsBecomeUsableAsTheRunGoesOn) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.kq7");
+    const char* const atStart = "MidiDeviceBtn ExitX1 MIDIDevice ContensC1 KQ7Editor1";
+    const char* const withPorts =
+        "PatchChange SendBtn ReceiveBtn SoundCreate UtilitySpBt OpenBtn open1 UtilitySetting1 KQ7PatchChangeP1 "
+        "SendS1 Receive1 UserScale2 MIDI2";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString enabled;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, atStart},
+        {"only an input port", [&] { choosePorts(0, -1); }, QString(atStart) + " ReceiveBtn Receive1"},
+        {"the first output port (index 0)", [&] { choosePorts(-1, 0); }, QString(atStart) + " " + withPorts},
+        {"algorithm choice cancelled",
+         [&] {
+             prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                            pick(d, "SelectPatch", 1);
+                                            click(d, "Next");
+                                        }});
+             prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) { click(d, "Button2"); }});
+             form->SoundCreateClick();
+         },
+         QString(atStart) + " " + withPorts},
+        {"sound created, editor closed with OK", [&] { createSound(0, [](auto&) { return true; }); },
+         QString(atStart) + " " + withPorts + " EFFECT_Setting SaveAs SaveAsBtn"},
+        {"saved as",
+         [&] {
+             prompts.saveNames.push_back(file);
+             form->SaveAsBtnClick();
+         },
+         QString(atStart) + " " + withPorts + " EFFECT_Setting SaveAs SaveAsBtn save1 SaveBtn"},
+        {"editor cancelled, then saving declined and the algorithm choice cancelled",
+         [&] {
+             editors.sessions.push_back([](auto&) { return false; });
+             form->EFFECT_SettingClick();
+             prompts.answers.push_back(false);
+             prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                            pick(d, "SelectPatch", 0);
+                                            click(d, "Next");
+                                        }});
+             prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button1"); }});
+             prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) { click(d, "Button2"); }});
+             form->SoundCreateClick();
+         },
+         QString(atStart) + " " + withPorts + " SaveAs SaveAsBtn"},
+        {"patch file opened",
+         [&] {
+             prompts.openNames.push_back(file);
+             form->OpenBtnClick();
+         },
+         QString(atStart) + " " + withPorts + " SaveAs SaveAsBtn EFFECT_Setting save1 SaveBtn"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QStringList expected = step.enabled.split(' ', Qt::SkipEmptyParts);
+        QStringList actual = enabledCommands();
+        expected.sort();
+        actual.sort();
+        EXPECT_EQ(actual, expected) << "after: " << step.what;
+    }
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, StatusMemoStartsWithTheSetUpTextAndIsReadOnlyLimeOnBlack) {
+    const QStringList expected{"KQ-7 Editor",
+                               "・はじめに",
+                               "  KQ-7を次のように設定してください．",
+                               "　[UTILITY]　->　[MIDI]　で",
+                               "　MIDI CH = 1　,　DEVICE ID = 1",
+                               "",
+                               "以上",
+                               "",
+                               "それでは、MIDI DEVICE ボタンをおして MIDI入出力デバイスを選択して下さい．"};
+    EXPECT_EQ(property(), expected);
+    auto* memo = form->findChild<QPlainTextEdit*>("Property");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(0, 255, 0));
+}
+
+TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"ExitX1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        EXPECT_EQ(form->findChild<QAction*>(name)->shortcut(), keys) << name;
+    const std::pair<const char*, const char*> hints[] = {
+        {"OpenBtn", "ﾌｧｲﾙを開く"}, {"SaveBtn", "上書き保存"}, {"SaveAsBtn", "名前を付けて保存"},
+        {"UtilitySpBt", "Utility Setting"}, {"PatchChange", "Patch Change"}, {"SendBtn", "送信"},
+        {"ReceiveBtn", "受信"}, {"ReceiveSpBtn", "受信開始"},
+    };
+    for (const auto& [name, hint] : hints) {
+        auto* b = form->findChild<QToolButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint)) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+}
+
+TEST_F(ShellTest, UtilityButtonShowsAndHidesTheUtilityArea) {
+    choosePorts(-1, 1);
+    form->show();
+    auto* toggle = form->findChild<QToolButton*>("UtilitySpBt");
+    const char* area[] = {"Bevel1", "TunerBt", "SystemEffectsBt", "ContrastBt", "NumberUDBt", "ControlBt",
+                          "AssignHoldBt", "UserScaleBt", "System_GroupBox", "GlobalBt", "MidiBt", "PatchNameBt",
+                          "CategoryTypeBt"};
+    for (bool down : {true, false}) {
+        toggle->click();
+        for (const char* name : area) {
+            auto* w = form->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_EQ(w->isVisible(), down) << name;
+        }
+    }
+}
+
+TEST_F(ShellTest, PatchChangeSendsBankSelectAndProgramChangeOnChannelOne) {
+    struct Case {
+        int bank;  // radio item
+        int patch;
+        Bytes bankSelect, programChange;
+    };
+    const Case cases[] = {
+        {0, 1, {0xB0, 0x00, 0x02}, {0xC0, 0x00}},   // Preset A 1
+        {3, 100, {0xB0, 0x00, 0x05}, {0xC0, 0x63}},  // User B 100
+    };
+    choosePorts(-1, 1);
+    for (const Case& c : cases) {
+        midi.sent.clear();
+        prompts.windows.push_back({"TPatchSelectForm", [&](QDialog& d) {
+                                       pick(d, "BankSelect", c.bank);
+                                       d.findChild<QSpinBox*>("UpDown1")->setValue(c.patch);
+                                       click(d, "Button1");
+                                   }});
+        form->PatchChangeClick();
+        EXPECT_EQ(midi.sent, (std::vector<Bytes>{c.bankSelect, c.programChange}));
+        EXPECT_EQ(midi.log.back(), "patch 1");
+    }
+    midi.sent.clear();
+    prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button2"); }});
+    form->PatchChangeClick();
+    EXPECT_TRUE(midi.sent.empty()) << "a cancelled selection sends nothing";
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, SoundCreateSendsTheAlgorithmThenTheEditedPatchFromTheDefaults) {
+    struct Case {
+        int type;
+        const char* algorithmMessage;
+        const char* nameLine;
+    };
+    const Case cases[] = {
+        {0, "F0 41 00 00 23 12 20 00 00 00 00 00 00 60 F7", "AlgorithmType = GUITAR MULTI 1"},
+        {3, "F0 41 00 00 23 12 20 00 00 00 00 00 03 5D F7", "AlgorithmType = ACOUSTIC MULTI"},
+    };
+    choosePorts(-1, 1);
+    form->Timer1Timer();  // the defaults of every window
+    ASSERT_TRUE(form->defaultsCaptured());
+    for (const Case& c : cases) {
+        midi.sent.clear();
+        midi.log.clear();
+        editors.controls[c.type] = {-5, -5, -5, -5};  // left over from an earlier edit
+        if (form->hasUnsavedChanges()) prompts.answers.push_back(false);
+        createSound(c.type, [](FakeEditors::Controls& controls) {
+            controls[1] = 77;
+            return true;
+        });
+        auto expected = FakeEditors::initialControls(c.type);
+        expected[1] = 77;
+        ASSERT_EQ(midi.sent.size(), 5u);
+        EXPECT_EQ(hex(midi.sent[0]), c.algorithmMessage);
+        for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(midi.sent[slot + 1], patchMessage(slot, expected[slot]));
+        EXPECT_EQ(midi.log, (std::vector<QString>{"open 1", "close", "open 1", "close"}));
+        EXPECT_EQ(editors.shown.back(), c.type);
+        EXPECT_EQ(property().first(), c.nameLine);
+        EXPECT_EQ(form->algorithmType(), c.type);
+        EXPECT_TRUE(form->hasUnsavedChanges());
+        auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+        EXPECT_EQ(transmitter.progressSeen, (std::vector<int>{10, 20, 30, 40}));
+        EXPECT_EQ(bar->value(), 40);
+        EXPECT_EQ(bar->maximum(), 40);
+        transmitter.progressSeen.clear();
+    }
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, WhilePacedMessagesAreOnTheirWayTheBarFollowsTheirDelivery) {
+    choosePorts(-1, 1);
+    midi.paced = true;
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+    std::vector<int> duringDelivery;
+    midi.onDelivery = [&] { duringDelivery.push_back(bar->value()); };
+    createSound(0, [](auto&) { return true; });
+    EXPECT_EQ(transmitter.progressSeen, (std::vector<int>{0, 0, 0, 0})) << "nothing delivered while queueing";
+    // The algorithm message alone, then the four patch messages.
+    EXPECT_EQ(duringDelivery, (std::vector<int>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(bar->value(), 40);
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
+    choosePorts(-1, 1);
+    form->Timer1Timer();
+    createSound(0, [](FakeEditors::Controls& c) {
+        c = {1, 77, 3, 4};
+        return true;
+    });
+    const auto sentBefore = midi.sent.size();
+    editors.sessions.push_back([](FakeEditors::Controls& c) {
+        c = {900, 901, 902, 903};
+        return false;
+    });
+    form->EFFECT_SettingClick();
+    EXPECT_EQ(editors.controls[0], (FakeEditors::Controls{1, 77, 3, 4}));
+    EXPECT_EQ(property(), (QStringList{"AlgorithmType = GUITAR MULTI 1", "", "エフェクトの設定はキャンセルされました。",
+                                       "エフェクトの設定を行うには右クリックして下さい。"}));
+    EXPECT_EQ(midi.sent.size(), sentBefore) << "Cancel sends nothing";
+    EXPECT_EQ(transmitter.transmitted.size(), 1u);
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, AlgorithmWithoutEditorWindowIsSentAndReportedAsNotAvailable) {
+    choosePorts(-1, 1);
+    createSound(1, nullptr);
+    EXPECT_EQ(midi.sent, (std::vector<Bytes>{algorithmMessage(1)}));
+    EXPECT_EQ(property(),
+              (QStringList{"AlgorithmType = GUITAR MULTI 2", "GUITAR MULTI 2 のエディタはこのバージョンではまだ使用できません。"}));
+    EXPECT_TRUE(editors.shown.empty());
+    EXPECT_TRUE(transmitter.transmitted.empty());
+    EXPECT_FALSE(form->isCommandEnabled("EFFECT_Setting"));
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, CancelledChoicesEndSoundCreateWithTheirTexts) {
+    choosePorts(-1, 1);
+    const QStringList intro = property();
+    // "Select Patch" with the patch selection cancelled: no algorithm page, no text.
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                   pick(d, "SelectPatch", 0);
+                                   click(d, "Next");
+                               }});
+    prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button2"); }});
+    form->SoundCreateClick();
+    EXPECT_EQ(property(), intro);
+    EXPECT_TRUE(midi.sent.empty());
+
+    // The first page cancelled.
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) { click(d, "Cancel"); }});
+    form->SoundCreateClick();
+    EXPECT_EQ(property(), intro);
+
+    // The algorithm page cancelled after a patch change.
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) { click(d, "Next"); }});
+    prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button1"); }});
+    prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
+                                   choose(d, "AlgorithmType", 5);
+                                   click(d, "Button2");
+                               }});
+    form->SoundCreateClick();
+    EXPECT_EQ(property(), QStringList{"アルゴリズムタイプの選択はキャンセルされました。"});
+    EXPECT_EQ(midi.sent, (std::vector<Bytes>{{0xB0, 0x00, 0x02}, {0xC0, 0x00}}));
+    EXPECT_EQ(form->algorithmType(), -1);
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, UnsavedChangesPromptPaths) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        bool answer;
+        QString saveName;  // empty: the save dialog is cancelled
+        bool saved, unsavedAfter, saveEnabledAfter;
+    };
+    const Case cases[] = {
+        {"Yes, then saved", true, dir.filePath("yes.kq7"), true, false, true},
+        {"Yes, then the save dialog cancelled", true, QString(), false, true, false},
+        {"No", false, QString(), false, true, false},
+    };
+    for (const Case& c : cases) {
+        form = std::make_unique<TMainForm>(services());
+        form->createWindows(SystemFacts{});
+        choosePorts(-1, 1);
+        prompts.calls.clear();
+        createSound(0, [](auto&) { return true; });
+        ASSERT_TRUE(form->hasUnsavedChanges());
+        prompts.answers.push_back(c.answer);
+        if (c.answer) prompts.saveNames.push_back(c.saveName);
+        prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) { click(d, "Cancel"); }});
+        form->SoundCreateClick();
+        const auto questions = prompts.callsOf("question");
+        ASSERT_EQ(questions.size(), 1u) << c.what;
+        EXPECT_EQ(questions[0].text, "設定が変更されています保存しますか？");
+        EXPECT_EQ(!c.saveName.isEmpty() && QFileInfo::exists(c.saveName), c.saved) << c.what;
+        EXPECT_EQ(form->hasUnsavedChanges(), c.unsavedAfter) << c.what;
+        EXPECT_EQ(form->isCommandEnabled("save1"), c.saveEnabledAfter) << c.what;
+        EXPECT_EQ(form->isCommandEnabled("SaveBtn"), c.saveEnabledAfter) << c.what;
+        expectScriptDone();
+    }
+}
+
+TEST_F(ShellTest, ExitAsksOnceAboutUnsavedChangesAndStaysOnlyWhenTheSaveWasNotDone) {
+    QTemporaryDir dir;
+    choosePorts(-1, 1);
+    form->show();
+    form->ExitX1Click();
+    EXPECT_TRUE(prompts.callsOf("question").empty()) << "nothing to save";
+    EXPECT_FALSE(form->isVisible());
+
+    struct Case {
+        const char* what;
+        bool answer;
+        QString saveName;  // empty: the save dialog is cancelled
+        bool closed;
+    };
+    const Case cases[] = {
+        {"No", false, QString(), true},
+        {"Yes, saved", true, dir.filePath("exit.kq7"), true},
+        {"Yes, but the save dialog cancelled", true, QString(), false},
+        {"Yes, but the file cannot be written", true, dir.filePath("missing/exit.kq7"), false},
+    };
+    for (const Case& c : cases) {
+        form = std::make_unique<TMainForm>(services());
+        form->createWindows(SystemFacts{});
+        choosePorts(-1, 1);
+        form->show();
+        createSound(0, [](auto&) { return true; });
+        prompts.calls.clear();
+        prompts.answers.push_back(c.answer);
+        if (c.answer) prompts.saveNames.push_back(c.saveName);
+        form->ExitX1Click();
+        EXPECT_EQ(prompts.callsOf("question").size(), 1u) << c.what;
+        EXPECT_EQ(!form->isVisible(), c.closed) << c.what;
+        EXPECT_EQ(form->hasUnsavedChanges(), c.saveName.isEmpty() || !QFileInfo::exists(c.saveName)) << c.what;
+        expectScriptDone();
+        prompts.calls.clear();
+    }
+}
+
+TEST_F(ShellTest, OutputOpenFailureIsShownOncePerOperationAndNothingIsSent) {
+    choosePorts(-1, 1);
+    midi.failOpen = true;
+    createSound(0, [](auto&) { return true; });
+    EXPECT_EQ(prompts.callsOf("error").size(), 2u) << "algorithm message and patch: one box each";
+    EXPECT_TRUE(form->propertyLines().contains("MIDI ERROR No.2"));
+    EXPECT_TRUE(midi.sent.empty());
+    expectScriptDone();
+}
+
+TEST(ShellTimer, DefaultsAreCapturedOnceOnlyAfterTheWindowsExist) {
+    ScriptedPrompts prompts;
+    FakeTransport midi;
+    FakeEditors editors;
+    FakeTransmitter transmitter;
+    TMainForm form({prompts, midi, editors, transmitter});
+    form.Timer1Timer();
+    EXPECT_FALSE(form.defaultsCaptured()) << "a tick before the windows exist changes nothing";
+
+    QSignalSpy done(&form, &TMainForm::defaultsCaptureDone);
+    form.createWindows(SystemFacts{});
+    ASSERT_TRUE(done.wait(5000)) << "Timer1 captures the defaults on its own";
+    EXPECT_FALSE(form.findChild<QTimer*>("Timer1")->isActive());
+    model::ParameterStore store;
+    for (int type : {0, 3}) {
+        form.defaults().loadColumn(type, store);
+        const auto initial = FakeEditors::initialControls(type);
+        for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(store.get(slot), initial[slot]) << type << "/" << slot;
+    }
+    editors.controls[0] = {9, 9, 9, 9};
+    QTest::qWait(300);
+    form.defaults().loadColumn(0, store);
+    EXPECT_EQ(store.get(0), 1) << "the capture runs once";
+    EXPECT_EQ(done.count(), 1);
+}
+
+}  // namespace
+}  // namespace kq7::app::testing

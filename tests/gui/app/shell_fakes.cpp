@@ -1,0 +1,213 @@
+#include "shell_fakes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/radio_group.h"
+#include "app/startup.h"
+#include "protocol/message.h"
+
+namespace kq7::app::testing {
+
+namespace {
+
+// One QApplication for every test of the program, on the offscreen platform.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_gui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+        configureIconTheme();
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+template <typename T>
+T* child(QDialog& dialog, const char* name) {
+    T* w = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (!w) ADD_FAILURE() << "no " << name << " in " << dialog.objectName().toStdString();
+    return w;
+}
+
+}  // namespace
+
+void ScriptedPrompts::message(const QString& text, const QString& caption) {
+    calls.push_back({QStringLiteral("message"), text, caption.isEmpty() ? QString::fromUtf8(kAppTitle) : caption});
+}
+
+void ScriptedPrompts::error(const QString& text) {
+    calls.push_back({QStringLiteral("error"), text, QString::fromUtf8(kAppTitle)});
+}
+
+bool ScriptedPrompts::askYesNo(const QString& text) {
+    calls.push_back({QStringLiteral("question"), text, QString::fromUtf8(kAppTitle)});
+    if (answers.empty()) {
+        unexpected << QStringLiteral("question: ") + text;
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompts::openFileName(const FileDialogSpec& spec) {
+    calls.push_back({QStringLiteral("open"), spec.filter, spec.fileName});
+    if (openNames.empty()) {
+        unexpected << QStringLiteral("open dialog");
+        return {};
+    }
+    const QString name = openNames.front();
+    openNames.pop_front();
+    return name;
+}
+
+QString ScriptedPrompts::saveFileName(const FileDialogSpec& spec) {
+    calls.push_back({QStringLiteral("save"), spec.filter, spec.fileName});
+    if (saveNames.empty()) {
+        unexpected << QStringLiteral("save dialog");
+        return {};
+    }
+    const QString name = saveNames.front();
+    saveNames.pop_front();
+    return name;
+}
+
+int ScriptedPrompts::runModal(QDialog& dialog) {
+    calls.push_back({QStringLiteral("modal"), dialog.objectName(), dialog.windowTitle()});
+    if (windows.empty() || windows.front().name != dialog.objectName()) {
+        unexpected << QStringLiteral("window ") + dialog.objectName();
+        return QDialog::Rejected;
+    }
+    const Window script = windows.front();
+    windows.pop_front();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    script.act(dialog);
+    if (dialog.isVisible()) {
+        unexpected << dialog.objectName() + QStringLiteral(" was left open");
+        dialog.reject();
+    }
+    return dialog.result();
+}
+
+std::vector<PromptCall> ScriptedPrompts::callsOf(const QString& kind) const {
+    std::vector<PromptCall> out;
+    for (const auto& c : calls)
+        if (c.kind == kind) out.push_back(c);
+    return out;
+}
+
+void click(QDialog& dialog, const char* button) {
+    if (auto* b = child<QPushButton>(dialog, button)) b->click();
+}
+
+void choose(QDialog& dialog, const char* list, int index) {
+    if (auto* c = child<QComboBox>(dialog, list)) c->setCurrentIndex(index);
+}
+
+void pick(QDialog& dialog, const char* radioGroup, int index) {
+    if (auto* g = child<RadioGroup>(dialog, radioGroup)) g->setItemIndex(index);
+}
+
+bool FakeTransport::openOutput(int outputIndex) {
+    log.push_back(QStringLiteral("open %1").arg(outputIndex));
+    open_ = !failOpen && outputIndex >= 0 && outputIndex < outputs.size();
+    delivered_ = 0;
+    if (!open_) {
+        Q_EMIT errorBox(QStringLiteral("The device is not available."));
+        Q_EMIT reportLine(QStringLiteral("MIDI ERROR No.2"));
+    }
+    return open_;
+}
+
+void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
+    if (!open_) return;
+    if (paced) {
+        queue_.emplace_back(message.begin(), message.end());
+        Q_EMIT messageDelivered(delivered_, delivered_ + static_cast<int>(queue_.size()));
+        return;
+    }
+    sent.emplace_back(message.begin(), message.end());
+    ++delivered_;
+    Q_EMIT messageDelivered(delivered_, delivered_);
+}
+
+void FakeTransport::closeOutput() {
+    log.push_back(QStringLiteral("close"));
+    const int total = delivered_ + static_cast<int>(queue_.size());
+    for (auto& message : queue_) {
+        sent.push_back(std::move(message));
+        Q_EMIT messageDelivered(++delivered_, total);
+        if (onDelivery) onDelivery();
+    }
+    queue_.clear();
+    open_ = false;
+}
+
+bool FakeTransport::sendPatchChange(int outputIndex, int bank, int program) {
+    log.push_back(QStringLiteral("patch %1").arg(outputIndex));
+    if (failOpen || outputIndex < 0 || outputIndex >= outputs.size()) return false;
+    sent.push_back({0xB0, 0x00, static_cast<std::uint8_t>(bank)});
+    sent.push_back({0xC0, static_cast<std::uint8_t>(program)});
+    return true;
+}
+
+void FakeEditors::createWindows(QWidget*) {
+    ++created;
+    for (int type : withWindow) controls[type] = initialControls(type);
+}
+
+void FakeEditors::capture(int type, model::ParameterStore& store) const {
+    const auto it = controls.find(type);
+    if (it == controls.end()) return;
+    for (std::size_t i = 0; i < it->second.size(); ++i) store.set(static_cast<int>(i), it->second[i]);
+}
+
+void FakeEditors::restore(int type, model::ParameterStore& store) {
+    const auto it = controls.find(type);
+    if (it == controls.end()) return;
+    for (std::size_t i = 0; i < it->second.size(); ++i) it->second[i] = store.get(static_cast<int>(i));
+}
+
+bool FakeEditors::runEditor(int type) {
+    shown.push_back(type);
+    if (sessions.empty()) {
+        ADD_FAILURE() << "editor " << type << " shown without a scripted session";
+        return false;
+    }
+    auto session = sessions.front();
+    sessions.pop_front();
+    return session(controls[type]);
+}
+
+void FakeTransmitter::transmit(int type, model::ParameterStore& store, PatchOutput& output) {
+    transmitted.push_back(type);
+    output.setProgressMaximum(40);
+    for (int slot = 0; slot < 4; ++slot) {
+        output.send(patchMessage(slot, store.get(slot)));
+        output.progressStep();
+        if (progressValue) progressSeen.push_back(progressValue());
+    }
+}
+
+std::vector<std::uint8_t> patchMessage(int slot, std::int32_t value) {
+    return protocol::parameterMessage({0x20, 0x01, static_cast<std::uint8_t>(slot)}, value, protocol::kForm4);
+}
+
+QString hex(std::span<const std::uint8_t> bytes) {
+    QStringList parts;
+    for (std::uint8_t b : bytes) parts << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace kq7::app::testing
