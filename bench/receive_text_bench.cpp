@@ -8,7 +8,7 @@
 #include "protocol/typed_message.h"
 #include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
-#include "ui/prompts.h"
+#include "ui/qt_prompts.h"
 
 namespace {
 

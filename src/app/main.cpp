@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/qt_prompts.h"
+#include "ui/qt_prompts.h"
 #include "app/startup.h"
 #include "app/unbound_layers.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("KQ-7 Editor"));
     kq7::app::configureIconTheme();
 
-    kq7::app::QtPrompts prompts;
+    kq7::ui::QtPrompts prompts;
     kq7::app::UnboundTransport midi;
     kq7::app::UnboundEditors editors;
     kq7::app::UnboundTransmitter transmitter;

@@ -23,7 +23,7 @@
 #include "app/patch_select_form.h"
 #include "app/patch_transmitter.h"
 #include "app/program_icon.h"
-#include "app/prompts.h"
+#include "ui/prompts.h"
 #include "app/sound_create_forms.h"
 #include "model/algorithms.h"
 #include "protocol/message.h"
@@ -133,7 +133,7 @@ private:
 
 TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowTitle(QString::fromUtf8(ui::kAppTitle));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -18,12 +18,16 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+namespace kq7::ui {
+class Prompts;
+}
+
 namespace kq7::app {
 
 class EditorHost;
 class MidiTransport;
 class PatchTransmitter;
-class Prompts;
+
 class TAboutBox;
 class TMIDI_DeviceForm;
 class TPatchSelectForm;
@@ -32,7 +36,7 @@ class TSoundCreateForm2;
 struct SystemFacts;
 
 struct ShellServices {
-    Prompts& prompts;
+    ui::Prompts& prompts;
     MidiTransport& midi;
     EditorHost& editors;
     PatchTransmitter& transmitter;

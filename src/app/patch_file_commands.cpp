@@ -4,7 +4,7 @@
 
 #include "app/editor_host.h"
 #include "app/main_form.h"
-#include "app/prompts.h"
+#include "ui/prompts.h"
 #include "model/algorithms.h"
 
 namespace kq7::app {
@@ -19,7 +19,7 @@ constexpr RecordFileKind kMidiMapFile{  .kind = files::RecordKind::MidiMap,   .f
 
 const QString kFileError = QStringLiteral("エラーが発生しました．ファイル操作を行えません．");
 
-FileDialogSpec dialogSpec(const RecordFileKind& kind) {
+ui::FileDialogSpec dialogSpec(const RecordFileKind& kind) {
     return {.filter = QString::fromUtf8(kind.filter),
             .fileName = QString::fromLatin1(kind.fileName),
             .defaultSuffix = QString::fromLatin1(kind.suffix)};

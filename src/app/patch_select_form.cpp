@@ -6,7 +6,7 @@
 #include <QSpinBox>
 
 #include "app/dialog_buttons.h"
-#include "app/prompts.h"
+#include "ui/prompts.h"
 #include "app/radio_group.h"
 
 namespace kq7::app {
@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstBankValue = 2;  // Preset A; then Preset B, User A, User B
 }
 
-TPatchSelectForm::TPatchSelectForm(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+TPatchSelectForm::TPatchSelectForm(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("TPatchSelectForm"));
     setWindowTitle(QStringLiteral("Patch Select"));
     setFixedSize(244, 168);

@@ -6,15 +6,19 @@
 class QLineEdit;
 class QSpinBox;
 
+namespace kq7::ui {
+class Prompts;
+}
+
 namespace kq7::app {
 
-class Prompts;
+
 class RadioGroup;
 
 class TPatchSelectForm : public QDialog {
     Q_OBJECT
 public:
-    TPatchSelectForm(Prompts& prompts, QWidget* parent = nullptr);
+    TPatchSelectForm(ui::Prompts& prompts, QWidget* parent = nullptr);
 
     // Left by OK: the bank value (2..5 for Preset A, Preset B, User A, User B) and the
     // patch number 1..100.
@@ -28,7 +32,7 @@ public Q_SLOTS:
     void Button2Click();
 
 private:
-    Prompts& prompts_;
+    ui::Prompts& prompts_;
     RadioGroup* bankSelect_;
     QSpinBox* upDown_;
     QLineEdit* patchEdit_;

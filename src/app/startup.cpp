@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 #include "app/system_facts.h"
 #include "app/top_view_form.h"
 

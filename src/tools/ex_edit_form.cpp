@@ -142,7 +142,7 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
 
 void TExEditForm::setCaptionFromCurrentFile() {
     setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(currentFileName_).fileName(),
-                                                 QString::fromUtf8(ui::kApplicationTitle)));
+                                                 QString::fromUtf8(ui::kAppTitle)));
 }
 
 void TExEditForm::prepareSendMode() {
@@ -187,22 +187,22 @@ void TExEditForm::SendingClick() {
 }
 
 void TExEditForm::askToSaveUnsavedText() {
-    if (EXM_Memo->document()->isModified() && prompts_.question(this, kUnsaved, ui::QuestionIcon::Question))
+    if (EXM_Memo->document()->isModified() && prompts_.askYesNo(kUnsaved, ui::QuestionIcon::Question))
         SAVEClick();
 }
 
 void TExEditForm::OpenClick() {
     for (;;) {
         askToSaveUnsavedText();
-        const QString path = prompts_.openFileName(this, kOpenFilter, startFolder());
+        const QString path = prompts_.openFileName({.filter = kOpenFilter, .fileName = startFolder() + '/' + kNewFileName, .defaultSuffix = {}});
         if (path.isEmpty()) return;
         if (!QFileInfo::exists(path)) {
-            prompts_.information(this, kMissingFile);
+            prompts_.message(kMissingFile);
             continue;
         }
         const files::TextRead read = files::readTextFile(toPath(path));
         if (!read) {
-            prompts_.error(this, QString::fromStdString(read.error));
+            prompts_.error(QString::fromStdString(read.error));
             return;
         }
         EXM_Memo->setPlainText(QString::fromStdString(*read.text));
@@ -220,7 +220,7 @@ void TExEditForm::OpenClick() {
 bool TExEditForm::writeTo(const QString& path) {
     const files::TextWrite written = files::writeTextFile(toPath(path), EXM_Memo->toPlainText().toStdString());
     if (written.error) {
-        prompts_.error(this, QString::fromStdString(*written.error));
+        prompts_.error(QString::fromStdString(*written.error));
         return false;
     }
     StatusBar->showMessage(path + kSaved);
@@ -239,9 +239,9 @@ void TExEditForm::SAVEClick() {
 void TExEditForm::FileSaveAsClick() {
     const QString start = currentFileName_ == kNewFileName ? startFolder() + '/' + kNewFileName : currentFileName_;
     for (;;) {
-        const QString path = prompts_.saveFileName(this, kSaveFilter, start);
+        const QString path = prompts_.saveFileName({.filter = kSaveFilter, .fileName = start, .defaultSuffix = {}});
         if (path.isEmpty()) return;
-        if (QFileInfo::exists(path) && !prompts_.question(this, path + kOverwrite, ui::QuestionIcon::Warning))
+        if (QFileInfo::exists(path) && !prompts_.askYesNo(path + kOverwrite))
             continue;
         if (!writeTo(path)) return;
         currentFileName_ = path;

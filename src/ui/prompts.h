@@ -1,41 +1,38 @@
 #pragma once
-// Every message box and file dialog of the program goes through Prompts, so that the
-// windows can be driven by scripted answers in tests.
+// Every message box, question, file dialog and modal window of the program goes through
+// Prompts, so that a test can answer them from a script.
 
 #include <QString>
 
-class QWidget;
+class QDialog;
 
 namespace kq7::ui {
 
-inline constexpr const char* kApplicationTitle = "KQ-7 Editor";
+inline constexpr auto kAppTitle = "KQ-7 Editor";
 
 enum class QuestionIcon { Warning, Question };
+
+struct FileDialogSpec {
+    QString filter;         // e.g. "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"
+    QString fileName;       // initial name shown in the dialog, e.g. "*.kq7"
+    QString defaultSuffix;  // appended on save when the user typed no suffix, e.g. "KQ7"
+};
 
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    // A plain message with the application title as caption and an OK button.
-    virtual void information(QWidget* parent, const QString& text) = 0;
-    // An error with the stop icon, caption "KQ-7 Editor", OK button.
-    virtual void error(QWidget* parent, const QString& text) = 0;
-    // Yes/No question, caption "KQ-7 Editor"; true for Yes.
-    virtual bool question(QWidget* parent, const QString& text, QuestionIcon icon) = 0;
-    // File dialogs; an empty result means the user cancelled. `filter` is a Qt name
-    // filter list ("Name (*.ext);;Other (*)"); `start` a folder or a proposed file.
-    virtual QString openFileName(QWidget* parent, const QString& filter, const QString& start) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& start) = 0;
-};
 
-// The real thing: QMessageBox and QFileDialog. The save dialog asks nothing about
-// overwriting; the callers ask with their own texts.
-class QtPrompts final : public Prompts {
-public:
-    void information(QWidget* parent, const QString& text) override;
-    void error(QWidget* parent, const QString& text) override;
-    bool question(QWidget* parent, const QString& text, QuestionIcon icon) override;
-    QString openFileName(QWidget* parent, const QString& filter, const QString& start) override;
-    QString saveFileName(QWidget* parent, const QString& filter, const QString& start) override;
+    // Plain message box with an OK button; the caption defaults to the application title.
+    virtual void message(const QString& text, const QString& caption = QString()) = 0;
+    // Message box with the stop icon and an OK button, caption "KQ-7 Editor".
+    virtual void error(const QString& text) = 0;
+    // Yes/No question, caption "KQ-7 Editor", warning icon unless told. True for Yes.
+    virtual bool askYesNo(const QString& text, QuestionIcon icon = QuestionIcon::Warning) = 0;
+    // File dialogs. An empty string when the user cancelled.
+    virtual QString openFileName(const FileDialogSpec& spec) = 0;
+    virtual QString saveFileName(const FileDialogSpec& spec) = 0;
+    // Shows `dialog` modally and returns its result code (QDialog::Accepted / Rejected).
+    virtual int runModal(QDialog& dialog) = 0;
 };
 
 }  // namespace kq7::ui

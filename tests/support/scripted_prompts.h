@@ -1,48 +1,50 @@
 #pragma once
-// A Prompts that answers from a script and records what was asked, for window tests.
+// A Prompts that answers every message box, question, file dialog and modal window from
+// a script, in order, and records what was asked.
 
-#include <QString>
+#include <QDialog>
 #include <QStringList>
 #include <deque>
-#include <stdexcept>
+#include <functional>
+#include <vector>
 
 #include "ui/prompts.h"
 
 namespace kq7::testing {
 
-class ScriptedPrompts final : public ui::Prompts {
+struct PromptCall {
+    QString kind;  // message, error, question, open, save, modal
+    QString text;  // the message, the question, the dialog's filter or the window's name
+    QString caption;
+    friend bool operator==(const PromptCall&, const PromptCall&) = default;
+};
+
+class ScriptedPrompts : public ui::Prompts {
 public:
-    // Answers, consumed in order. An unscripted question or dialog fails the test run
-    // loudly instead of blocking.
-    std::deque<bool> answers;
+    struct Window {
+        QString name;                       // objectName the script expects
+        std::function<void(QDialog&)> act;  // what the user does in it
+    };
+
+    std::deque<bool> answers;  // Yes/No questions
     std::deque<QString> openNames;
     std::deque<QString> saveNames;
+    std::deque<Window> windows;
 
-    QStringList informations, errors, questions;
-    int openDialogs = 0, saveDialogs = 0;
+    std::vector<PromptCall> calls;
+    QStringList unexpected;  // prompts that found no scripted answer, or a wrong window
 
-    void information(QWidget*, const QString& text) override { informations << text; }
-    void error(QWidget*, const QString& text) override { errors << text; }
-    bool question(QWidget*, const QString& text, ui::QuestionIcon) override {
-        questions << text;
-        return next(answers, "question: " + text);
-    }
-    QString openFileName(QWidget*, const QString&, const QString&) override {
-        ++openDialogs;
-        return next(openNames, QStringLiteral("open dialog"));
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&) override {
-        ++saveDialogs;
-        return next(saveNames, QStringLiteral("save dialog"));
-    }
+    void message(const QString& text, const QString& caption = QString()) override;
+    void error(const QString& text) override;
+    bool askYesNo(const QString& text, ui::QuestionIcon icon = ui::QuestionIcon::Warning) override;
+    QString openFileName(const ui::FileDialogSpec& spec) override;
+    QString saveFileName(const ui::FileDialogSpec& spec) override;
+    int runModal(QDialog& dialog) override;
 
-private:
-    template <typename T>
-    static T next(std::deque<T>& queue, const QString& what) {
-        if (queue.empty()) throw std::logic_error(("unscripted " + what).toStdString());
-        T value = queue.front();
-        queue.pop_front();
-        return value;
+    std::vector<PromptCall> callsOf(const QString& kind) const;
+    QStringList textsOf(const QString& kind) const;  // the texts of the calls of one kind
+    bool allAnswered() const {
+        return answers.empty() && openNames.empty() && saveNames.empty() && windows.empty() && unexpected.isEmpty();
     }
 };
 

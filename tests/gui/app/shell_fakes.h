@@ -13,44 +13,13 @@
 #include "app/editor_host.h"
 #include "app/midi_transport.h"
 #include "app/patch_transmitter.h"
-#include "app/prompts.h"
+#include "support/scripted_prompts.h"
+#include "ui/prompts.h"
 
 namespace kq7::app::testing {
 
-struct PromptCall {
-    QString kind;  // message, error, question, open, save, modal
-    QString text;  // the message, the question, the dialog's filter or the window's name
-    QString caption;
-    friend bool operator==(const PromptCall&, const PromptCall&) = default;
-};
-
-class ScriptedPrompts : public Prompts {
-public:
-    struct Window {
-        QString name;                       // objectName the script expects
-        std::function<void(QDialog&)> act;  // what the user does in it
-    };
-
-    std::deque<bool> answers;  // Yes/No questions
-    std::deque<QString> openNames;
-    std::deque<QString> saveNames;
-    std::deque<Window> windows;
-
-    std::vector<PromptCall> calls;
-    QStringList unexpected;  // prompts that found no scripted answer, or a wrong window
-
-    void message(const QString& text, const QString& caption = QString()) override;
-    void error(const QString& text) override;
-    bool askYesNo(const QString& text) override;
-    QString openFileName(const FileDialogSpec& spec) override;
-    QString saveFileName(const FileDialogSpec& spec) override;
-    int runModal(QDialog& dialog) override;
-
-    std::vector<PromptCall> callsOf(const QString& kind) const;
-    bool allAnswered() const {
-        return answers.empty() && openNames.empty() && saveNames.empty() && windows.empty() && unexpected.isEmpty();
-    }
-};
+using kq7::testing::PromptCall;
+using kq7::testing::ScriptedPrompts;
 
 // What the user does in a window.
 void click(QDialog& dialog, const char* button);

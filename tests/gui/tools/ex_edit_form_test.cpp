@@ -115,8 +115,8 @@ TEST_F(ExEditFormTest, SaveAsOpenAndSaveKeepTheTextInFiles) {
     prompts.answers = {false};
     button("SAVE")->click();  // disabled buttons ignore click(); call the handler instead
     form.SAVEClick();
-    EXPECT_EQ(prompts.saveDialogs, 2);
-    EXPECT_EQ(prompts.questions, QStringList{path("taken.KQS") + "はすでに存在します.上書きしますか？"});
+    EXPECT_EQ(prompts.callsOf("save").size(), 2u);
+    EXPECT_EQ(prompts.textsOf("question"), QStringList{path("taken.KQS") + "はすでに存在します.上書きしますか？"});
     EXPECT_EQ(form.currentFileName(), path("dump.KQS"));
     EXPECT_EQ(form.windowTitle(), "dump.KQS - KQ-7 Editor");
     EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage(), path("dump.KQS") + "を保存しました．");
@@ -136,7 +136,7 @@ TEST_F(ExEditFormTest, SaveAsOpenAndSaveKeepTheTextInFiles) {
     // the one Save writes to.
     prompts.openNames = {path("nothing.KQS"), path("taken.KQS")};
     form.OpenClick();
-    EXPECT_EQ(prompts.informations, QStringList{"指定のファイルは存在しません．ファイル名を確認下さい．"});
+    EXPECT_EQ(prompts.textsOf("message"), QStringList{"指定のファイルは存在しません．ファイル名を確認下さい．"});
     EXPECT_EQ(form.memo()->toPlainText(), "old");
     EXPECT_EQ(form.windowTitle(), path("taken.KQS"));
     form.memo()->setPlainText("F0 F7");
@@ -155,14 +155,14 @@ TEST_F(ExEditFormTest, RefusedFilesAreReportedAndChangeNothing) {
     form.memo()->document()->setModified(false);
     prompts.openNames = {path("dump.syx")};
     form.OpenClick();
-    ASSERT_EQ(prompts.errors.size(), 1);
-    EXPECT_TRUE(prompts.errors[0].contains("dump.syx"));
+    ASSERT_EQ(prompts.textsOf("error").size(), 1);
+    EXPECT_TRUE(prompts.textsOf("error")[0].contains("dump.syx"));
     EXPECT_EQ(form.memo()->toPlainText(), "keep me");
     EXPECT_FALSE(form.fileNamed());
 
     prompts.saveNames = {path("no/such/folder/x.KQS")};
     form.FileSaveAsClick();
-    EXPECT_EQ(prompts.errors.size(), 2);
+    EXPECT_EQ(prompts.textsOf("error").size(), 2);
     EXPECT_EQ(form.currentFileName(), TExEditForm::kNewFileName);
 }
 
@@ -174,14 +174,15 @@ TEST_F(ExEditFormTest, ClosingWithUnsavedTextOffersToSaveIt) {
         prompts.saveNames = {path("kept.KQS")};
         QTest::keyClick(&form, Qt::Key_Escape);
     });
-    EXPECT_EQ(prompts.questions, QStringList{"テキストが保存されていません．\n保存しますか？"});
+    EXPECT_EQ(prompts.textsOf("question"), QStringList{"テキストが保存されていません．\n保存しますか？"});
     EXPECT_TRUE(QFile::exists(path("kept.KQS")));
 
     // Nothing typed: no question.
-    prompts.questions.clear();
+    prompts.calls.clear();
     form.prepareViewMode("F0 F7 ");
     runModal([] {});
-    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_TRUE(prompts.textsOf("question").isEmpty());
+    EXPECT_TRUE(prompts.allAnswered()) << prompts.unexpected.join(", ").toStdString();
 }
 
 }  // namespace

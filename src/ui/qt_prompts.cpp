@@ -1,10 +1,10 @@
-#include "app/qt_prompts.h"
+#include "ui/qt_prompts.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
-namespace kq7::app {
+namespace kq7::ui {
 
 namespace {
 
@@ -36,8 +36,8 @@ void QtPrompts::error(const QString& text) {
     box.exec();
 }
 
-bool QtPrompts::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
+bool QtPrompts::askYesNo(const QString& text, QuestionIcon icon) {
+    QMessageBox box(icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -53,4 +53,4 @@ QString QtPrompts::saveFileName(const FileDialogSpec& spec) {
 
 int QtPrompts::runModal(QDialog& dialog) { return dialog.exec(); }
 
-}  // namespace kq7::app
+}  // namespace kq7::ui

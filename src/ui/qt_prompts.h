@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 class QWidget;
 
-namespace kq7::app {
+namespace kq7::ui {
 
 // Prompts shown with Qt's message boxes and file dialogs, over `parent`.
 class QtPrompts : public Prompts {
@@ -14,7 +14,7 @@ public:
 
     void message(const QString& text, const QString& caption = QString()) override;
     void error(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, QuestionIcon icon = QuestionIcon::Warning) override;
     QString openFileName(const FileDialogSpec& spec) override;
     QString saveFileName(const FileDialogSpec& spec) override;
     int runModal(QDialog& dialog) override;
@@ -23,4 +23,4 @@ private:
     QWidget* parent_;
 };
 
-}  // namespace kq7::app
+}  // namespace kq7::ui
