@@ -1,11 +1,10 @@
 #pragma once
-// Stand-ins used by kq7-editor until the MIDI service, the editor windows and the
-// patch transmit are bound to the shell: no editor windows, and one output and one
-// input port that take every message and write it to standard error as hexadecimal.
+// Stand-ins used by kq7-editor until the MIDI service and the editor windows are bound
+// to the shell: no editor windows, and one output and one input port that take every
+// message and write it to standard error as hexadecimal.
 
 #include "app/editor_host.h"
 #include "app/midi_transport.h"
-#include "app/patch_transmitter.h"
 
 namespace kq7::app {
 
@@ -31,9 +30,5 @@ public:
     bool runEditor(int) override { return false; }
 };
 
-class UnboundTransmitter : public PatchTransmitter {
-public:
-    void transmit(int, model::ParameterStore&, PatchOutput&) override {}
-};
 
 }  // namespace kq7::app
