@@ -35,7 +35,8 @@ struct Control {
     DisplayRule rule = DisplayRule::Neg;
     std::string_view unit = {};
     Behaviour behaviour = Behaviour::None;
-    std::string_view bar = {};       // check box: the bar it belongs to (shown below that bar)
+    std::string_view bar = {};       // the bar a control belongs to and stands below;
+                                     // master tempo, tempo sync: the bar it locks
     std::string_view combo = {};     // tempo sync: the note combo
     std::string_view partner = {};   // master tempo, balance pair, position: the other control
     std::string_view valueBox = {};  // bar: value box when not the name with _Edit for _Bar;

@@ -83,30 +83,34 @@ void TrackBar::positionChanged(int position) {
     Q_EMIT behaviour();
 }
 
-void TrackBar::paintEvent(QPaintEvent* event) {
-    if (!levelBand_) {
-        QSlider::paintEvent(event);
-        return;
-    }
+// Drawn here rather than by the style: a plain channel (styles fill the part above the
+// thumb, which reads upside down on a bar whose minimum is at the top), the level band,
+// then ticks and thumb from the style.
+void TrackBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionSlider opt;
     initStyleOption(&opt);
-    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
-    style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
-
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
     const int span = groove.height() - handle.height();
     auto yOf = [&](int v) {
         return groove.top() + handle.height() / 2 +
-               QStyle::sliderPositionFromValue(minimum(), maximum(), v, span, opt.upsideDown);
+               QStyle::sliderPositionFromValue(minimum(), maximum(), std::clamp(v, minimum(), maximum()), span,
+                                               opt.upsideDown);
     };
-    const int top = yOf(std::clamp(selStart_, minimum(), maximum()));
-    const int bottom = yOf(std::clamp(selEnd_, minimum(), maximum()));
-    const QRect band(groove.center().x() - 3, std::min(top, bottom), 7, std::abs(bottom - top) + 1);
-    painter.fillRect(band, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight));
-
-    opt.subControls = QStyle::SC_SliderHandle;
+    const auto group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const int cx = groove.center().x();
+    const QRect channel(cx - 2, yOf(minimum()) - 2, 5, yOf(maximum()) - yOf(minimum()) + 5);
+    painter.setPen(palette().color(group, QPalette::Dark));
+    painter.setBrush(palette().color(group, QPalette::Base));
+    painter.drawRect(channel.adjusted(0, 0, -1, -1));
+    if (levelBand_) {
+        const int top = yOf(selStart_);
+        const int bottom = yOf(selEnd_);
+        painter.fillRect(QRect(cx - 1, std::min(top, bottom), 3, std::abs(bottom - top) + 1),
+                         palette().color(group, QPalette::Highlight));
+    }
+    opt.subControls = QStyle::SC_SliderTickmarks | QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
 }
 

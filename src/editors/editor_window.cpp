@@ -17,6 +17,8 @@ namespace {
 constexpr int kVariantLeft = 16;
 constexpr int kVariantTop = 65;
 constexpr int kBarHeight = 130;
+constexpr int kBoxMargin = 10;
+constexpr int kStripSpacing = 14;
 
 // The compressor block of the windows with a COMPRESSOR/LIMITER type.
 constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
@@ -61,20 +63,22 @@ EditorWindow::EditorWindow(const WindowSpec& spec, QWidget* parent) : QDialog(pa
                    Qt::WindowCloseButtonHint);
     setModal(true);
     QFont font;
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    // The proportional Gothic of the unit's own editor, or its free counterpart.
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic")});
     font.setPixelSize(12);
     setFont(font);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->setUsesScrollButtons(false);  // every block's tab in sight
     for (const auto& tab : spec.tabs) buildTab(tab);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    ok->setObjectName(qs(spec.okButton));
+    registerWidget(spec.okButton, ok);
     ok->setDefault(true);
     auto* cancel =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel_BitBtn"));
+    registerWidget("Cancel_BitBtn", cancel);
     for (auto* button : {ok, cancel}) button->setMinimumWidth(88);
     connect(ok, &QPushButton::clicked, this, &EditorWindow::Ok_BitBtnClick);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -166,21 +170,28 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     auto* group = new QGroupBox(qs(box.caption), parent);
     registerWidget(box.name, group);
     auto* v = new QVBoxLayout(group);
-    v->setContentsMargins(10, 6, 10, 8);
+    v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
     v->setSpacing(8);
 
-    // Check boxes that belong to a bar, and their note combos, stand below that bar.
+    // Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
     auto belongsToBar = [&](const Control& c) {
-        if (c.kind == Kind::Check) return !c.bar.empty();
-        if (c.kind != Kind::Combo) return false;
+        if (!c.bar.empty()) return true;
         return std::any_of(box.controls.begin(), box.controls.end(),
                            [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
     };
 
     auto* strips = new QHBoxLayout;
-    strips->setSpacing(6);
-    for (const auto& c : box.controls)
-        if (c.kind == Kind::Bar) strips->addWidget(buildBarStrip(c, box.controls, group), 0, Qt::AlignTop);
+    int stripsWidth = 0;
+    for (const auto& c : box.controls) {
+        if (c.kind != Kind::Bar) continue;
+        QWidget* strip = buildBarStrip(c, box.controls, group);
+        stripsWidth += strip->sizeHint().width();
+        strips->addWidget(strip, 0, Qt::AlignTop);
+    }
+    // Bars spread out as far as a box of fixed width lets them.
+    const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
+    const int room = box.width > 0 ? (box.width - 2 * kBoxMargin - stripsWidth) / gaps : kStripSpacing;
+    strips->setSpacing(std::clamp(room, 4, kStripSpacing));
     strips->addStretch();
 
     std::vector<QWidget*> options;
@@ -188,7 +199,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         if (c.kind != Kind::Bar && !belongsToBar(c)) options.push_back(buildControl(c, group));
 
     // Options flow in rows as wide as the box (or its bars) allow.
-    const int limit = box.width > 0 ? box.width - 24 : std::max(strips->sizeHint().width(), 420);
+    const int limit = box.width > 0 ? box.width - 2 * kBoxMargin : std::max(strips->sizeHint().width(), 420);
     QHBoxLayout* row = nullptr;
     int used = 0;
     for (auto* w : options) {
@@ -313,12 +324,21 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     bar->setValueBox(box);
     v->addWidget(box, 0, Qt::AlignHCenter);
 
+    // What belongs to the bar, left-aligned in a block centred below it.
+    auto* below = new QWidget(strip);
+    auto* column = new QVBoxLayout(below);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(3);
     for (const auto& s : siblings) {
-        if (s.kind != Kind::Check || s.bar != c.name) continue;
-        v->addWidget(buildControl(s, strip), 0, Qt::AlignHCenter);
+        if (s.kind == Kind::Bar || s.bar != c.name) continue;
+        column->addWidget(buildControl(s, below), 0, Qt::AlignLeft);
         for (const auto& n : siblings)
-            if (n.kind == Kind::Combo && n.name == s.combo) v->addWidget(buildControl(n, strip), 0, Qt::AlignHCenter);
+            if (!s.combo.empty() && n.name == s.combo) column->addWidget(buildControl(n, below), 0, Qt::AlignRight);
     }
+    if (column->count() > 0)
+        v->addWidget(below, 0, Qt::AlignHCenter);
+    else
+        delete below;
     v->addStretch();
     return strip;
 }
