@@ -18,6 +18,7 @@ constexpr int kVariantLeft = 16;
 constexpr int kVariantTop = 65;
 constexpr int kBarHeight = 130;
 constexpr int kBoxMargin = 10;
+constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at most
 constexpr int kStripSpacing = 14;
 
 // The compressor block of the windows with a COMPRESSOR/LIMITER type.
@@ -190,7 +191,8 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     }
     // Bars spread out as far as a box of fixed width lets them.
     const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
-    const int room = box.width > 0 ? (box.width - 2 * kBoxMargin - stripsWidth) / gaps : kStripSpacing;
+    const int inside = box.width - 2 * kBoxMargin - kBoxFrame;
+    const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
     strips->setSpacing(std::clamp(room, 4, kStripSpacing));
     strips->addStretch();
 
@@ -199,7 +201,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         if (c.kind != Kind::Bar && !belongsToBar(c)) options.push_back(buildControl(c, group));
 
     // Options flow in rows as wide as the box (or its bars) allow.
-    const int limit = box.width > 0 ? box.width - 2 * kBoxMargin : std::max(strips->sizeHint().width(), 420);
+    const int limit = box.width > 0 ? inside : std::max(strips->sizeHint().width(), 420);
     QHBoxLayout* row = nullptr;
     int used = 0;
     for (auto* w : options) {

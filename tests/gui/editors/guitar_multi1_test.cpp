@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLabel>
@@ -541,10 +542,13 @@ void expectRoomForEverything(EditorWindow& w, const std::string& where) {
         }
     }
     EXPECT_TRUE(page->rect().contains(used));
-    for (auto* label : page->findChildren<QLabel*>()) {
-        if (label->isVisible()) {
-            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
-        }
+    // Texts get the room they ask for: captions, check boxes, radio buttons, lists.
+    for (auto* w : page->findChildren<QWidget*>()) {
+        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
+        if (!text || !w->isVisible()) continue;
+        const std::string name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+        EXPECT_GE(w->height(), w->sizeHint().height()) << name;
     }
 }
 
