@@ -24,15 +24,17 @@ constexpr int kStripSpacing = 14;
 // The compressor block of the windows with a COMPRESSOR/LIMITER type.
 constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
                                               "Comp_Limi_Level_Bar"};
-struct CompLimiCaptions {
-    const char* sustainThreshold;
-    const char* attackRelease;
-    const char* box;
+// Captions by type: COMPRESSOR (0), LIMITER (1).
+struct SwitchedCaption {
+    std::string_view label;
+    std::array<const char*, 2> captions;
 };
-constexpr CompLimiCaptions kCompLimiCaptions[] = {
-    {"SUSTAIN", "ATTACK", "COMPRESSOR"},
-    {"THRESHOLD", "RELEASE", "LIMITER"},
+constexpr SwitchedCaption kCompLimiLabels[] = {
+    {"Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
+    {"Att_Rel_Label", {"ATTACK", "RELEASE"}},
 };
+constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
+constexpr std::array<const char*, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -288,6 +290,13 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
 
     auto* caption = centeredLabel(qs(c.caption), strip);
     registerWidget(c.label, caption);
+    for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
+        if (switched.label != c.label) continue;
+        int width = 0;
+        for (const char* text : switched.captions)
+            width = std::max(width, caption->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+        caption->setMinimumWidth(width + 2);
+    }
     v->addWidget(caption);
 
     auto* bar = new TrackBar(c, strip);
@@ -440,10 +449,10 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
 
 void EditorWindow::setCompLimitCaptions(int type) {
     if (type != 0 && type != 1) return;
-    const auto& captions = kCompLimiCaptions[type];
-    if (auto* label = find<QLabel>("Sus_Thr_Label")) label->setText(QString::fromUtf8(captions.sustainThreshold));
-    if (auto* label = find<QLabel>("Att_Rel_Label")) label->setText(QString::fromUtf8(captions.attackRelease));
-    if (auto* box = find<QGroupBox>("Comp_Limi_GroupBox1")) box->setTitle(QString::fromUtf8(captions.box));
+    const auto t = static_cast<std::size_t>(type);
+    for (const auto& switched : kCompLimiLabels)
+        if (auto* label = find<QLabel>(switched.label)) label->setText(QString::fromUtf8(switched.captions[t]));
+    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(QString::fromUtf8(kCompLimiBoxTitles[t]));
 }
 
 void EditorWindow::compLimitSwitch(int type) {

@@ -249,6 +249,7 @@ TEST(GuitarMulti1, DefaultsCaptureFillsColumnZero) {
 
 TEST(GuitarMulti1, CompressorLimiterSwitchKeepsEachTypesBars) {
     TGuitarMulti1Form w;
+    w.show();
     const char* bars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar", "Comp_Limi_Level_Bar"};
     auto setBars = [&](std::array<int, 4> v) {
         for (int i = 0; i < 4; ++i) w.find<TrackBar>(bars[i])->setValue(v[static_cast<std::size_t>(i)]);
@@ -268,6 +269,10 @@ TEST(GuitarMulti1, CompressorLimiterSwitchKeepsEachTypesBars) {
     EXPECT_EQ(text(w, "Tone_Edit"), "0");
     EXPECT_EQ(w.find<QGroupBox>("Comp_Limi_GroupBox1")->title(), "LIMITER");
     EXPECT_EQ(w.find<QLabel>("Att_Rel_Label")->text(), "RELEASE");
+    for (auto name : {"Sus_Thr_Label", "Att_Rel_Label"}) {  // the longer captions are not clipped
+        auto* label = w.find<QLabel>(name);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+    }
     setBars(limiter);
     pick(w, "EffectType_Select_1", 0);
     EXPECT_EQ(barValues(), comp);
