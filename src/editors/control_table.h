@@ -3,6 +3,7 @@
 // combo and group boxes, per group box its controls. One builder (EditorWindow) turns a
 // table into the window; window classes add only their own behaviours.
 
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -81,5 +82,9 @@ struct WindowSpec {
     std::string_view okButton = "Ok_BitBtn";
     int startupGauge = -1;  // progress the window reports when created during start-up
 };
+
+// Every parameter control of a window's table (on/off groups and type combos included)
+// with its kind, by name.
+std::map<std::string_view, Kind> parameterKinds(const WindowSpec& spec);
 
 }  // namespace kq7::editors

@@ -20,10 +20,11 @@ std::unique_ptr<EditorWindow> make(QWidget* parent) {
 struct WindowEntry {
     int algorithmType;
     Factory create;
+    const WindowSpec& (*spec)();
 };
 
 constexpr WindowEntry kWindows[] = {
-    {.algorithmType = 0, .create = &make<TGuitarMulti1Form>},
+    {.algorithmType = 0, .create = &make<TGuitarMulti1Form>, .spec = &guitarMulti1Spec},
 };
 
 const WindowEntry* entryOf(int algorithmType) {
@@ -39,6 +40,11 @@ std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* par
 }
 
 bool hasEditorWindow(int algorithmType) { return entryOf(algorithmType) != nullptr; }
+
+const WindowSpec* windowSpec(int algorithmType) {
+    const WindowEntry* e = entryOf(algorithmType);
+    return e ? &e->spec() : nullptr;
+}
 
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
                      model::DefaultsTable& defaults) {

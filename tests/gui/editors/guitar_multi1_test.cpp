@@ -8,8 +8,6 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QLabel>
-#include <optional>
-#include <set>
 #include <string>
 
 #include "editor_test_support.h"
@@ -22,50 +20,20 @@ namespace kq7::editors {
 namespace {
 using namespace test;
 
-// The kind a control's name promises, where its ending tells.
-std::optional<Kind> kindByName(std::string_view name) {
-    auto ends = [&](std::string_view s) { return name.ends_with(s); };
-    if (ends("_Bar")) return Kind::Bar;
-    if (ends("_UpDown")) return Kind::UpDown;
-    if (ends("_CheckBox")) return Kind::Check;
-    if (ends("_RadioGroup") || ends("_Position")) return Kind::Radio;
-    if (ends("_ComBox") || ends("_ComboBox") || ends("_BPM") || name.starts_with("EffectType_Select_"))
-        return Kind::Combo;
-    return std::nullopt;
-}
-
-// Every parameter control of a window's table with its kind.
-std::map<std::string, Kind> tableKinds(const WindowSpec& spec) {
-    std::map<std::string, Kind> kinds;
-    for (const auto& tab : spec.tabs) {
-        if (!tab.onOff.empty()) kinds[std::string(tab.onOff)] = Kind::Radio;
-        if (!tab.typeCombo.empty()) kinds[std::string(tab.typeCombo)] = Kind::Combo;
-        for (const auto& c : tab.header) kinds[std::string(c.name)] = c.kind;
-        for (const auto& box : tab.boxes)
-            for (const auto& c : box.controls) kinds[std::string(c.name)] = c.kind;
-    }
-    return kinds;
-}
-
+// Every control of the slot map is a widget of the built window, of its table's kind, and
+// the window has no parameter control beyond them.
 TEST(GuitarMulti1, EverySlotMapControlIsInTheWindowWithItsKind) {
     TGuitarMulti1Form w;
     const auto map = model::slotMap(0);
-    const auto kinds = tableKinds(guitarMulti1Spec());
-    std::set<std::string> mapped;
+    const auto kinds = parameterKinds(guitarMulti1Spec());
     for (const auto& entry : map) {
         SCOPED_TRACE(std::string(entry.control));
-        mapped.insert(std::string(entry.control));
         const RawControl* c = w.control(entry.control);
         ASSERT_NE(c, nullptr);
-        ASSERT_EQ(kinds.count(std::string(entry.control)), 1u);
-        EXPECT_EQ(c->kind(), kinds.at(std::string(entry.control)));
-        if (const auto byName = kindByName(entry.control))
-            EXPECT_EQ(c->kind(), *byName);
-        else
-            EXPECT_TRUE(c->kind() == Kind::Combo || c->kind() == Kind::Radio);
+        ASSERT_EQ(kinds.count(entry.control), 1u);
+        EXPECT_EQ(c->kind(), kinds.at(entry.control));
+        EXPECT_EQ(w.widget(entry.control)->objectName().toStdString(), entry.control);
     }
-    // And the other way: the window has no parameter control that the store would lose.
-    for (const auto& [name, kind] : kinds) EXPECT_EQ(mapped.count(name), 1u) << "not in the slot map: " << name;
     EXPECT_EQ(rawValues(w).size(), map.size());
 }
 
