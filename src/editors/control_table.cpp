@@ -2,9 +2,9 @@
 
 namespace kq7::editors {
 
-std::map<std::string_view, Kind> parameterKinds(const WindowSpec& spec) {
+std::map<std::string_view, Kind> parameterKinds(const WindowTable& table) {
     std::map<std::string_view, Kind> kinds;
-    for (const auto& tab : spec.tabs) {
+    for (const auto& tab : table.tabs) {
         if (!tab.onOff.empty()) kinds[tab.onOff] = Kind::Radio;
         if (!tab.typeCombo.empty()) kinds[tab.typeCombo] = Kind::Combo;
         for (const auto& c : tab.header) kinds[c.name] = c.kind;

@@ -74,7 +74,7 @@ struct Tab {
     std::span<const GroupBox> boxes = {};
 };
 
-struct WindowSpec {
+struct WindowTable {
     int algorithmType;
     std::string_view className;
     std::string_view caption;
@@ -85,6 +85,6 @@ struct WindowSpec {
 
 // Every parameter control of a window's table (on/off groups and type combos included)
 // with its kind, by name.
-std::map<std::string_view, Kind> parameterKinds(const WindowSpec& spec);
+std::map<std::string_view, Kind> parameterKinds(const WindowTable& table);
 
 }  // namespace kq7::editors

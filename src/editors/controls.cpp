@@ -14,9 +14,9 @@ QString text(lists::Item item) { return QString::fromUtf8(item.data(), static_ca
 
 // Tick interval and page step of a bar: every 10 with page 5 on 0..100 bars, every 4 with
 // page 4 on the +-20 EQ bars, about ten ticks elsewhere.
-std::pair<int, int> barSteps(const Control& spec) {
-    const int span = spec.max - spec.min;
-    if (spec.tick > 0) return {spec.tick, spec.page > 0 ? spec.page : spec.tick};
+std::pair<int, int> barSteps(const Control& row) {
+    const int span = row.max - row.min;
+    if (row.tick > 0) return {row.tick, row.page > 0 ? row.page : row.tick};
     if (span == 100) return {10, 5};
     if (span == 40) return {4, 4};
     return {std::max(1, span / 10), std::max(1, span / 20)};
@@ -30,17 +30,17 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
     setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-1800")) + 14);
 }
 
-TrackBar::TrackBar(const Control& spec, QWidget* parent) : QSlider(Qt::Vertical, parent), rule_(spec.rule) {
+TrackBar::TrackBar(const Control& row, QWidget* parent) : QSlider(Qt::Vertical, parent), rule_(row.rule) {
     // Minimum at the top; the arrow keys and the wheel move the thumb the way they point.
     setInvertedAppearance(true);
     setInvertedControls(true);
     setTickPosition(QSlider::TicksBothSides);
-    const auto [tick, page] = barSteps(spec);
+    const auto [tick, page] = barSteps(row);
     setTickInterval(tick);
     setPageStep(page);
     setSingleStep(1);
-    setRange(spec.min, spec.max);
-    setValue(spec.def);
+    setRange(row.min, row.max);
+    setValue(row.def);
     connect(this, &QSlider::valueChanged, this, &TrackBar::positionChanged);
 }
 
@@ -178,9 +178,9 @@ void CheckBox::onBehaviour(QObject* context, std::function<void()> handler) {
     connect(this, &CheckBox::behaviour, context, std::move(handler));
 }
 
-UpDown::UpDown(const Control& spec, QWidget* parent) : QSpinBox(parent) {
-    setRange(spec.min, spec.max);
-    setValue(spec.def);
+UpDown::UpDown(const Control& row, QWidget* parent) : QSpinBox(parent) {
+    setRange(row.min, row.max);
+    setValue(row.def);
     setAlignment(Qt::AlignCenter);
     lineEdit()->setReadOnly(true);
     connect(this, &QSpinBox::valueChanged, this, &UpDown::behaviour);

@@ -39,7 +39,7 @@ public:
 class TrackBar : public QSlider, public RawControl {
     Q_OBJECT
 public:
-    TrackBar(const Control& spec, QWidget* parent = nullptr);
+    TrackBar(const Control& row, QWidget* parent = nullptr);
 
     Kind kind() const override { return Kind::Bar; }
     int rawValue() const override { return value(); }
@@ -135,7 +135,7 @@ Q_SIGNALS:
 class UpDown : public QSpinBox, public RawControl {
     Q_OBJECT
 public:
-    UpDown(const Control& spec, QWidget* parent = nullptr);
+    UpDown(const Control& row, QWidget* parent = nullptr);
 
     Kind kind() const override { return Kind::UpDown; }
     int rawValue() const override { return value(); }

@@ -59,14 +59,14 @@ QLabel* centeredLabel(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
-EditorWindow::EditorWindow(const WindowSpec& spec, QWidget* parent) : QDialog(parent), spec_(spec) {
-    setObjectName(qs(spec.className));
-    setWindowTitle(qs(spec.caption));
+EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
+    setObjectName(qs(table.className));
+    setWindowTitle(qs(table.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
     QFont font;
-    // The proportional Gothic of the unit's own editor, or its free counterpart.
+    // A proportional Gothic that shows Japanese and Latin text alike.
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic")});
     font.setPixelSize(12);
     setFont(font);
@@ -74,10 +74,10 @@ EditorWindow::EditorWindow(const WindowSpec& spec, QWidget* parent) : QDialog(pa
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     tabs_->setUsesScrollButtons(false);  // every block's tab in sight
-    for (const auto& tab : spec.tabs) buildTab(tab);
+    for (const auto& tab : table.tabs) buildTab(tab);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    registerWidget(spec.okButton, ok);
+    registerWidget(table.okButton, ok);
     ok->setDefault(true);
     auto* cancel =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
@@ -400,7 +400,7 @@ void EditorWindow::setDefaults() {
         else
             widget(c->name)->setEnabled(false);
     }
-    for (const auto& tab : spec_.tabs) {
+    for (const auto& tab : table_.tabs) {
         if (!tab.onOff.empty()) control(tab.onOff)->setRawValue(0);
         if (!tab.typeCombo.empty()) control(tab.typeCombo)->setRawValue(0);
     }
@@ -439,8 +439,8 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
             continue;
         }
         int width = box->width();
-        for (const auto& spec : variants.tab->boxes)
-            if (spec.variant == type && spec.width > 0) width = spec.width;
+        for (const auto& row : variants.tab->boxes)
+            if (row.variant == type && row.width > 0) width = row.width;
         box->setEnabled(true);
         box->setGeometry(kVariantLeft, kVariantTop, width, box->height());
         box->show();
@@ -468,20 +468,20 @@ void EditorWindow::compLimitSwitch(int type) {
     }
 }
 
-void EditorWindow::masterTempo(const Control& spec) {
-    auto* self = find<CheckBox>(spec.name);
-    auto* other = find<CheckBox>(spec.partner);
+void EditorWindow::masterTempo(const Control& row) {
+    auto* self = find<CheckBox>(row.name);
+    auto* other = find<CheckBox>(row.partner);
     const bool a = self->isChecked();
     const bool b = other->isChecked();
-    find<TrackBar>(spec.bar)->setBarEnabled(!a && !b);
+    find<TrackBar>(row.bar)->setBarEnabled(!a && !b);
     // A checked box stays enabled, so a loaded patch with both checked can still be undone.
     self->setEnabled(!b || a);
     other->setEnabled(!a || b);
 }
 
-void EditorWindow::positionClick(const Control& spec) {
-    auto* clicked = find<RadioGroup>(spec.name);
-    auto* other = find<RadioGroup>(spec.partner);
+void EditorWindow::positionClick(const Control& row) {
+    auto* clicked = find<RadioGroup>(row.name);
+    auto* other = find<RadioGroup>(row.partner);
     const int c = clicked->itemIndex();
     if (c < 0) return;
     // Setting the other group runs its own handler, which applies this rule from its side.
@@ -492,8 +492,8 @@ void EditorWindow::positionClick(const Control& spec) {
         if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
         tabs_->tabBar()->moveTab(from, index);
     };
-    moveTab(tabPages_.value(qs(spec.name)), c);
-    moveTab(tabPages_.value(qs(spec.partner)), other->itemIndex());
+    moveTab(tabPages_.value(qs(row.name)), c);
+    moveTab(tabPages_.value(qs(row.partner)), other->itemIndex());
 }
 
 void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }

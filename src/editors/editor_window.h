@@ -25,12 +25,12 @@ namespace kq7::editors {
 class EditorWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit EditorWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+    explicit EditorWindow(const WindowTable& table, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const WindowSpec& spec() const { return spec_; }
-    int algorithmType() const { return spec_.algorithmType; }
-    int startupGauge() const { return spec_.startupGauge; }
+    const WindowTable& table() const { return table_; }
+    int algorithmType() const { return table_.algorithmType; }
+    int startupGauge() const { return table_.startupGauge; }
 
     // Controls -> store slots, by the algorithm's slot map.
     void capture(model::ParameterStore& store) const;
@@ -73,8 +73,8 @@ private:
 
     void buildTab(const Tab& tab);
     QWidget* buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent);
-    QWidget* buildControl(const Control& spec, QWidget* parent);
-    QWidget* buildBarStrip(const Control& spec, std::span<const Control> siblings, QWidget* parent);
+    QWidget* buildControl(const Control& row, QWidget* parent);
+    QWidget* buildBarStrip(const Control& row, std::span<const Control> siblings, QWidget* parent);
     void registerWidget(std::string_view name, QWidget* widget);
     void wireBehaviours();
     void setDefaults();
@@ -82,10 +82,10 @@ private:
     void showVariant(const Variants& variants, int type);
     void compLimitSwitch(int type);
     void setCompLimitCaptions(int type);
-    void masterTempo(const Control& spec);
-    void positionClick(const Control& spec);
+    void masterTempo(const Control& row);
+    void positionClick(const Control& row);
 
-    const WindowSpec& spec_;
+    const WindowTable& table_;
     QTabWidget* tabs_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QWidget*> tabPages_;  // by the name of a control in the tab's header

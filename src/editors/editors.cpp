@@ -20,11 +20,11 @@ std::unique_ptr<EditorWindow> make(QWidget* parent) {
 struct WindowEntry {
     int algorithmType;
     Factory create;
-    const WindowSpec& (*spec)();
+    const WindowTable& (*table)();
 };
 
 constexpr WindowEntry kWindows[] = {
-    {.algorithmType = 0, .create = &make<TGuitarMulti1Form>, .spec = &guitarMulti1Spec},
+    {.algorithmType = 0, .create = &make<TGuitarMulti1Form>, .table = &guitarMulti1Table},
 };
 
 const WindowEntry* entryOf(int algorithmType) {
@@ -41,9 +41,9 @@ std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* par
 
 bool hasEditorWindow(int algorithmType) { return entryOf(algorithmType) != nullptr; }
 
-const WindowSpec* windowSpec(int algorithmType) {
+const WindowTable* windowTable(int algorithmType) {
     const WindowEntry* e = entryOf(algorithmType);
-    return e ? &e->spec() : nullptr;
+    return e ? &e->table() : nullptr;
 }
 
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,

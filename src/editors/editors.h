@@ -16,7 +16,7 @@ namespace kq7::editors {
 std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* parent = nullptr);
 bool hasEditorWindow(int algorithmType);
 // The control table of an algorithm's window, or nullptr while it is not built yet.
-const WindowSpec* windowSpec(int algorithmType);
+const WindowTable* windowTable(int algorithmType);
 
 // Start-up capture of every existing window into the defaults table, in AlgorithmType
 // order: each window is captured into `store` and the whole store becomes its column.

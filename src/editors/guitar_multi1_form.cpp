@@ -400,7 +400,7 @@ constexpr Tab kTabs[] = {
     {.caption = "MASTER", .boxes = kMasterBoxes},
 };
 
-constexpr WindowSpec kSpec = {
+constexpr WindowTable kTable = {
     .algorithmType = 0,
     .className = "TGuitarMulti1Form",
     .caption = "GUTAR MULTI 1",
@@ -410,9 +410,9 @@ constexpr WindowSpec kSpec = {
 // clang-format on
 }  // namespace
 
-const WindowSpec& guitarMulti1Spec() { return kSpec; }
+const WindowTable& guitarMulti1Table() { return kTable; }
 
-TGuitarMulti1Form::TGuitarMulti1Form(QWidget* parent) : EditorWindow(kSpec, parent) {
+TGuitarMulti1Form::TGuitarMulti1Form(QWidget* parent) : EditorWindow(kTable, parent) {
     onBehaviour("MOD_Harmonist_Voice", [this] { MOD_Harmonist_VoiceClick(); });
     onBehaviour("MOD_Harmonist_Mode1", [this] { MOD_Harmonist_Mode1Change(); });
     onBehaviour("MOD_Harmonist_Mode2", [this] { MOD_Harmonist_Mode2Change(); });

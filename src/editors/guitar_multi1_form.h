@@ -5,7 +5,7 @@
 
 namespace kq7::editors {
 
-const WindowSpec& guitarMulti1Spec();
+const WindowTable& guitarMulti1Table();
 
 class TGuitarMulti1Form : public EditorWindow {
     Q_OBJECT

@@ -48,11 +48,11 @@ constexpr Tab kTabs[] = {
     {.caption = "Y", .header = kYPosition},
     {.caption = "END"},
 };
-constexpr WindowSpec kSpec = {.algorithmType = -1, .className = "TTestForm", .caption = "TEST", .tabs = kTabs};
+constexpr WindowTable kTable = {.algorithmType = -1, .className = "TTestForm", .caption = "TEST", .tabs = kTabs};
 // clang-format on
 
 TEST(EditorFramework, ControlsNotifyByTheirKindsRules) {
-    EditorWindow w(kSpec);
+    EditorWindow w(kTable);
     auto* bar = w.find<TrackBar>("T_Rate_Bar");
     auto* radio = w.find<RadioGroup>("T_Mode");
     auto* check = w.find<CheckBox>("T_Rate_CheckBox");
@@ -90,7 +90,7 @@ TEST(EditorFramework, ControlsNotifyByTheirKindsRules) {
 }
 
 TEST(EditorFramework, TypePickShowsOnlyThatTypesBoxAtItsPlaceAndWidth) {
-    EditorWindow w(kSpec);
+    EditorWindow w(kTable);
     w.show();
     auto* sync = w.widget("T_GroupBox1");
     auto* balance = w.widget("T_GroupBox2");
@@ -111,7 +111,7 @@ TEST(EditorFramework, TypePickShowsOnlyThatTypesBoxAtItsPlaceAndWidth) {
 }
 
 TEST(EditorFramework, BalanceBarsLeaveOnlyOneFreeAtATime) {
-    EditorWindow w(kSpec);
+    EditorWindow w(kTable);
     auto* fx = w.find<TrackBar>("T_BA_Fx_Bar");
     auto* dir = w.find<TrackBar>("T_BA_Dir_Bar");
     EXPECT_EQ(text(w, "T_BA_Dir_Edit"), "100");
@@ -130,7 +130,7 @@ TEST(EditorFramework, BalanceBarsLeaveOnlyOneFreeAtATime) {
 }
 
 TEST(EditorFramework, PositionAtTheLastPlacePushesTheOtherToTheLastButOne) {
-    EditorWindow w(kSpec);
+    EditorWindow w(kTable);
     EXPECT_EQ(tabCaptions(w), QStringList({"FIXED", "X", "Y", "END"}));
     click(w, "X_Position", 2);  // onto Y's place, the last one
     EXPECT_EQ(w.control("X_Position")->rawValue(), 2);
@@ -141,7 +141,7 @@ TEST(EditorFramework, PositionAtTheLastPlacePushesTheOtherToTheLastButOne) {
 }
 
 TEST(EditorFramework, OkSetsTheAcceptedFlagAndCancelLeavesIt) {
-    EditorWindow w(kSpec);
+    EditorWindow w(kTable);
     w.show();
     click(w, "Cancel_BitBtn");
     EXPECT_FALSE(w.editorAccepted());

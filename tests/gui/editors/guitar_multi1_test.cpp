@@ -25,7 +25,7 @@ using namespace test;
 TEST(GuitarMulti1, EverySlotMapControlIsInTheWindowWithItsKind) {
     TGuitarMulti1Form w;
     const auto map = model::slotMap(0);
-    const auto kinds = parameterKinds(guitarMulti1Spec());
+    const auto kinds = parameterKinds(guitarMulti1Table());
     for (const auto& entry : map) {
         SCOPED_TRACE(std::string(entry.control));
         const RawControl* c = w.control(entry.control);

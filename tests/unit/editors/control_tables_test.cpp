@@ -29,13 +29,13 @@ std::optional<Kind> kindByName(std::string_view name) {
 TEST(ControlTables, AgreeWithTheSlotMaps) {
     int windows = 0;
     for (int type = 0; type < model::kAlgorithmCount; ++type) {
-        const WindowSpec* spec = windowSpec(type);
-        if (!spec) continue;
+        const WindowTable* table = windowTable(type);
+        if (!table) continue;
         ++windows;
-        SCOPED_TRACE(std::string(spec->className));
-        EXPECT_EQ(spec->algorithmType, type);
-        EXPECT_EQ(spec->className, model::algorithms()[static_cast<std::size_t>(type)].window);
-        const auto kinds = parameterKinds(*spec);
+        SCOPED_TRACE(std::string(table->className));
+        EXPECT_EQ(table->algorithmType, type);
+        EXPECT_EQ(table->className, model::algorithms()[static_cast<std::size_t>(type)].window);
+        const auto kinds = parameterKinds(*table);
         std::set<std::string_view> mapped;
         for (const auto& entry : model::slotMap(type)) {
             mapped.insert(entry.control);
@@ -54,9 +54,9 @@ TEST(ControlTables, AgreeWithTheSlotMaps) {
 // Ranges and defaults a control can hold: the default within the range or the items.
 TEST(ControlTables, DefaultsLieWithinTheirControls) {
     for (int type = 0; type < model::kAlgorithmCount; ++type) {
-        const WindowSpec* spec = windowSpec(type);
-        if (!spec) continue;
-        for (const auto& tab : spec->tabs) {
+        const WindowTable* table = windowTable(type);
+        if (!table) continue;
+        for (const auto& tab : table->tabs) {
             auto check = [&](const Control& c) {
                 SCOPED_TRACE(std::string(c.name));
                 switch (c.kind) {
