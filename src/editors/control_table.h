@@ -1,0 +1,90 @@
+#pragma once
+// The control table of an editor window: tabs in order, per tab its on/off group, type
+// combo and group boxes, per group box its controls. One builder (EditorWindow) turns a
+// table into the window; window classes add only their own behaviours.
+
+#include <map>
+#include <span>
+#include <string_view>
+
+#include "editors/display_rules.h"
+#include "editors/item_lists.h"
+
+namespace kq7::editors {
+
+enum class Kind { Bar, Combo, Radio, Check, UpDown };
+
+// Behaviours the framework runs for a control, besides showing its own value.
+enum class Behaviour {
+    None,
+    TempoSync,    // check box: checked disables `bar` and its value box and enables `combo`
+    MasterTempo,  // check box: checked disables `bar`, its value box and the `partner` check box
+    LevelBand,    // bar: highlighted band from the thumb down to the bottom
+    BalancePair,  // bar: frees the `partner` bar only while standing at its top end
+    Position,     // radio: the tab's place in the chain, never shared with the `partner` group
+};
+
+struct Control {
+    std::string_view name;
+    std::string_view caption = {};
+    Kind kind = Kind::Bar;
+    int min = -100;  // bar, up-down
+    int max = 0;
+    int def = 0;  // bar, up-down: position; combo, radio: item index; check box: 0 or 1
+    std::span<const lists::Item> items = {};
+    int columns = 0;  // radio: 0 = all items in one row
+    DisplayRule rule = DisplayRule::Neg;
+    std::string_view unit = {};
+    Behaviour behaviour = Behaviour::None;
+    std::string_view bar = {};       // the bar a control belongs to and stands below;
+                                     // master tempo, tempo sync: the bar it locks
+    std::string_view combo = {};     // tempo sync: the note combo
+    std::string_view partner = {};   // master tempo, balance pair, position: the other control
+    std::string_view valueBox = {};  // bar: value box when not the name with _Edit for _Bar;
+                                     // up-down: its edit
+    std::string_view label = {};     // object name of the caption label where the window names it
+    std::string_view hint = {};      // up-down: tool tip of its edit
+    bool disabled = false;           // starts disabled
+    int tick = 0;                    // bar: tick interval and page step; 0 = by its range
+    int page = 0;
+};
+
+struct GroupBox {
+    std::string_view name;
+    std::string_view caption;
+    std::span<const Control> controls = {};
+    int variant = -1;          // type index whose box this is; -1 = always shown
+    int width = 0;             // width when shown; 0 = as wide as the controls need
+    std::string_view in = {};  // the enclosing group box, for boxes inside boxes
+};
+
+enum class TypeSwitch {
+    None,       // the types share one set of parameters
+    Variants,   // one variant group box per type, shown at left 16, top 65
+    CompLimit,  // COMPRESSOR/LIMITER: captions and the window's variant memory
+};
+
+struct Tab {
+    std::string_view caption;
+    std::string_view onOff = {};  // "EFFECT ON/OFF" group
+    std::string_view typeCombo = {};
+    std::span<const lists::Item> types = {};
+    TypeSwitch typeSwitch = TypeSwitch::None;
+    std::span<const Control> header = {};  // beside the type combo (position groups)
+    std::span<const GroupBox> boxes = {};
+};
+
+struct WindowTable {
+    int algorithmType;
+    std::string_view className;
+    std::string_view caption;
+    std::span<const Tab> tabs;
+    std::string_view okButton = "Ok_BitBtn";
+    int startupGauge = -1;  // progress the window reports when created during start-up
+};
+
+// Every parameter control of a window's table (on/off groups and type combos included)
+// with its kind, by name.
+std::map<std::string_view, Kind> parameterKinds(const WindowTable& table);
+
+}  // namespace kq7::editors

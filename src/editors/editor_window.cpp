@@ -1,0 +1,530 @@
+#include "editors/editor_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/parameter_store.h"
+
+namespace kq7::editors {
+
+namespace {
+constexpr int kVariantLeft = 16;
+constexpr int kVariantTop = 65;
+constexpr int kBarHeight = 130;
+constexpr int kBoxMargin = 10;
+constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at most
+constexpr int kStripSpacing = 14;
+
+// The compressor block of the windows with a COMPRESSOR/LIMITER type.
+constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
+                                              "Comp_Limi_Level_Bar"};
+// Captions by type: COMPRESSOR (0), LIMITER (1).
+struct SwitchedCaption {
+    std::string_view label;
+    std::array<const char*, 2> captions;
+};
+constexpr SwitchedCaption kCompLimiLabels[] = {
+    {"Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
+    {"Att_Rel_Label", {"ATTACK", "RELEASE"}},
+};
+constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
+constexpr std::array<const char*, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString valueBoxName(const Control& c) {
+    if (!c.valueBox.empty()) return qs(c.valueBox);
+    QString name = qs(c.name);
+    if (name.endsWith(QLatin1String("_Bar"))) name.chop(4);
+    return name + QLatin1String("_Edit");
+}
+
+// Union of the geometries of a widget's children, hidden ones included.
+QRect childrenBounds(const QWidget* parent) {
+    QRect bounds;
+    for (auto* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) bounds |= child->geometry();
+    return bounds;
+}
+
+QLabel* centeredLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    return label;
+}
+}  // namespace
+
+EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
+    setObjectName(qs(table.className));
+    setWindowTitle(qs(table.caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    QFont font;
+    // A proportional Gothic that shows Japanese and Latin text alike.
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic")});
+    font.setPixelSize(12);
+    setFont(font);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->setUsesScrollButtons(false);  // every block's tab in sight
+    for (const auto& tab : table.tabs) buildTab(tab);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    registerWidget(table.okButton, ok);
+    ok->setDefault(true);
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    registerWidget("Cancel_BitBtn", cancel);
+    for (auto* button : {ok, cancel}) button->setMinimumWidth(88);
+    connect(ok, &QPushButton::clicked, this, &EditorWindow::Ok_BitBtnClick);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    wireBehaviours();
+    setDefaults();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+QWidget* EditorWindow::widget(std::string_view name) const { return widgets_.value(qs(name)); }
+
+void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
+    if (name.empty()) return;
+    widget->setObjectName(qs(name));
+    widgets_.insert(qs(name), widget);
+}
+
+void EditorWindow::buildTab(const Tab& tab) {
+    auto* page = new QWidget(tabs_);
+    int x = kVariantLeft;
+    int headerBottom = 0;
+    auto placeInHeader = [&](QWidget* w, int top) {
+        w->adjustSize();
+        w->move(x, top);
+        x += w->width() + 16;
+        headerBottom = std::max(headerBottom, w->geometry().bottom());
+    };
+    if (!tab.onOff.empty()) {
+        auto* onOff = new RadioGroup(QStringLiteral("EFFECT ON/OFF"), lists::kOffOn, 2, page);
+        registerWidget(tab.onOff, onOff);
+        placeInHeader(onOff, 4);
+    }
+    ComboBox* typeCombo = nullptr;
+    if (!tab.typeCombo.empty()) {
+        auto* cell = new QWidget(page);
+        auto* v = new QVBoxLayout(cell);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        v->addWidget(new QLabel(QStringLiteral("EFFECT TYPE :"), cell));
+        typeCombo = new ComboBox(tab.types, cell);
+        registerWidget(tab.typeCombo, typeCombo);
+        v->addWidget(typeCombo);
+        placeInHeader(cell, 10);
+    }
+    for (const auto& c : tab.header) {
+        placeInHeader(buildControl(c, page), 4);
+        tabPages_.insert(qs(c.name), page);
+    }
+    Q_ASSERT(headerBottom < kVariantTop);
+
+    Variants variants{&tab, typeCombo, {}};
+    const int boxTop = headerBottom > 0 ? kVariantTop : 8;
+    int left = kVariantLeft;
+    for (const auto& box : tab.boxes) {
+        if (!box.in.empty()) continue;
+        QWidget* w = buildGroupBox(tab, box, page);
+        const QSize hint = w->sizeHint();
+        if (box.variant >= 0) {
+            w->setGeometry(kVariantLeft, kVariantTop, box.width > 0 ? box.width : hint.width(), hint.height());
+            w->hide();
+            if (variants.boxes.size() <= static_cast<std::size_t>(box.variant))
+                variants.boxes.resize(static_cast<std::size_t>(box.variant) + 1);
+            variants.boxes[static_cast<std::size_t>(box.variant)] = w;
+        } else {
+            w->setGeometry(left, boxTop, box.width > 0 ? box.width : hint.width(), hint.height());
+            left += w->width() + 8;
+        }
+    }
+    if (!variants.boxes.empty()) variants_.push_back(std::move(variants));
+    if (tab.typeSwitch == TypeSwitch::CompLimit) compLimitCombo_ = typeCombo;
+
+    const QRect bounds = childrenBounds(page);
+    page->setMinimumSize(bounds.right() + 1 + kVariantLeft, bounds.bottom() + 1 + 12);
+    tabs_->addTab(page, qs(tab.caption));
+}
+
+QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent) {
+    auto* group = new QGroupBox(qs(box.caption), parent);
+    registerWidget(box.name, group);
+    auto* v = new QVBoxLayout(group);
+    v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
+    v->setSpacing(8);
+
+    // Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
+    auto belongsToBar = [&](const Control& c) {
+        if (!c.bar.empty()) return true;
+        return std::any_of(box.controls.begin(), box.controls.end(),
+                           [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
+    };
+
+    auto* strips = new QHBoxLayout;
+    int stripsWidth = 0;
+    for (const auto& c : box.controls) {
+        if (c.kind != Kind::Bar) continue;
+        QWidget* strip = buildBarStrip(c, box.controls, group);
+        stripsWidth += strip->sizeHint().width();
+        strips->addWidget(strip, 0, Qt::AlignTop);
+    }
+    // Bars spread out as far as a box of fixed width lets them.
+    const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
+    const int inside = box.width - 2 * kBoxMargin - kBoxFrame;
+    const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
+    strips->setSpacing(std::clamp(room, 4, kStripSpacing));
+    strips->addStretch();
+
+    std::vector<QWidget*> options;
+    for (const auto& c : box.controls)
+        if (c.kind != Kind::Bar && !belongsToBar(c)) options.push_back(buildControl(c, group));
+
+    // Options flow in rows as wide as the box (or its bars) allow.
+    const int limit = box.width > 0 ? inside : std::max(strips->sizeHint().width(), 420);
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    for (auto* w : options) {
+        const int width = w->sizeHint().width();
+        if (!row || used + 12 + width > limit) {
+            row = new QHBoxLayout;
+            row->setSpacing(12);
+            row->addStretch();  // keeps the row left-aligned; widgets go before it
+            v->addLayout(row);
+            used = 0;
+        }
+        row->insertWidget(row->count() - 1, w, 0, Qt::AlignTop);
+        used += width + 12;
+    }
+    if (strips->count() > 1) v->addLayout(strips);
+
+    auto* inner = new QHBoxLayout;
+    for (const auto& b : tab.boxes)
+        if (b.in == box.name) inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+    if (inner->count() > 0) {
+        inner->addStretch();
+        v->addLayout(inner);
+    } else {
+        delete inner;
+    }
+    v->addStretch();
+    return group;
+}
+
+QWidget* EditorWindow::buildControl(const Control& c, QWidget* parent) {
+    controls_.push_back(&c);
+    auto captioned = [&](QWidget* control, bool beside) -> QWidget* {
+        if (c.caption.empty()) return control;
+        auto* cell = new QWidget(parent);
+        QBoxLayout* layout = beside ? static_cast<QBoxLayout*>(new QHBoxLayout(cell)) : new QVBoxLayout(cell);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(beside ? 6 : 2);
+        auto* label = new QLabel(qs(c.caption), cell);
+        registerWidget(c.label, label);
+        layout->addWidget(label);
+        control->setParent(cell);
+        layout->addWidget(control);
+        if (!beside) layout->addStretch();
+        return cell;
+    };
+    switch (c.kind) {
+        case Kind::Combo: {
+            auto* combo = new ComboBox(c.items, parent);
+            registerWidget(c.name, combo);
+            // "HIGH CUT :" stands beside its list, "LO-MD F" above it.
+            return captioned(combo, c.caption.ends_with(':'));
+        }
+        case Kind::Radio: {
+            auto* radio = new RadioGroup(qs(c.caption), c.items, c.columns, parent);
+            registerWidget(c.name, radio);
+            return radio;
+        }
+        case Kind::Check: {
+            auto* check = new CheckBox(qs(c.caption), parent);
+            registerWidget(c.name, check);
+            return check;
+        }
+        case Kind::UpDown: {
+            auto* upDown = new UpDown(c, parent);
+            registerWidget(c.name, upDown);
+            registerWidget(c.valueBox, upDown->edit());
+            upDown->edit()->setToolTip(qs(c.hint));
+            upDown->setFixedWidth(upDown->fontMetrics().horizontalAdvance(QStringLiteral("-100")) + 40);
+            return captioned(upDown, false);
+        }
+        case Kind::Bar:
+            break;
+    }
+    Q_ASSERT(false);
+    return nullptr;
+}
+
+QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> siblings, QWidget* parent) {
+    controls_.push_back(&c);
+    auto* strip = new QWidget(parent);
+    auto* v = new QVBoxLayout(strip);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+
+    auto* caption = centeredLabel(qs(c.caption), strip);
+    registerWidget(c.label, caption);
+    for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
+        if (switched.label != c.label) continue;
+        int width = 0;
+        for (const char* text : switched.captions)
+            width = std::max(width, caption->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+        caption->setMinimumWidth(width + 2);
+    }
+    v->addWidget(caption);
+
+    auto* bar = new TrackBar(c, strip);
+    registerWidget(c.name, bar);
+    bar->setFixedHeight(kBarHeight);
+
+    // Scale marks at the top end, the middle and the bottom end, as the value box shows them.
+    auto* scale = new QVBoxLayout;
+    scale->setContentsMargins(0, 0, 0, 0);
+    auto mark = [&](int position) {
+        auto* label = new QLabel(QString::fromStdString(displayText(c.rule, position)), strip);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    scale->addWidget(mark(c.min));
+    scale->addStretch();
+    if ((c.min + c.max) % 2 == 0) {
+        scale->addWidget(mark((c.min + c.max) / 2));
+        scale->addStretch();
+    }
+    scale->addWidget(mark(c.max));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addStretch();
+    row->addLayout(scale);
+    row->addWidget(bar);
+    auto* unit = new QLabel(qs(c.unit), strip);
+    unit->setMinimumWidth(c.unit.empty() ? 0 : unit->sizeHint().width());
+    row->addWidget(unit, 0, Qt::AlignVCenter);
+    row->addStretch();
+    v->addLayout(row);
+
+    auto* box = new ValueBox(strip);
+    registerWidget(valueBoxName(c).toStdString(), box);
+    bar->setValueBox(box);
+    v->addWidget(box, 0, Qt::AlignHCenter);
+
+    // What belongs to the bar, left-aligned in a block centred below it.
+    auto* below = new QWidget(strip);
+    auto* column = new QVBoxLayout(below);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(3);
+    for (const auto& s : siblings) {
+        if (s.kind == Kind::Bar || s.bar != c.name) continue;
+        column->addWidget(buildControl(s, below), 0, Qt::AlignLeft);
+        for (const auto& n : siblings)
+            if (!s.combo.empty() && n.name == s.combo) column->addWidget(buildControl(n, below), 0, Qt::AlignRight);
+    }
+    if (column->count() > 0)
+        v->addWidget(below, 0, Qt::AlignHCenter);
+    else
+        delete below;
+    v->addStretch();
+    return strip;
+}
+
+void EditorWindow::wireBehaviours() {
+    for (const Control* c : controls_) {
+        switch (c->behaviour) {
+            case Behaviour::TempoSync:
+                onBehaviour(c->name, [this, c] {
+                    const bool synced = valueOf(c->name) != 0;
+                    find<TrackBar>(c->bar)->setBarEnabled(!synced);
+                    widget(c->combo)->setEnabled(synced);
+                });
+                widget(c->combo)->setEnabled(false);
+                break;
+            case Behaviour::MasterTempo:
+                onBehaviour(c->name, [this, c] { masterTempo(*c); });
+                break;
+            case Behaviour::LevelBand:
+                find<TrackBar>(c->name)->setLevelBand(true);
+                break;
+            case Behaviour::BalancePair:
+                onBehaviour(c->name, [this, c] {
+                    auto* bar = find<TrackBar>(c->name);
+                    find<TrackBar>(c->partner)->setBarEnabled(bar->value() == bar->minimum());
+                });
+                break;
+            case Behaviour::Position:
+                onBehaviour(c->name, [this, c] { positionClick(*c); });
+                break;
+            case Behaviour::None:
+                break;
+        }
+    }
+    for (std::size_t i = 0; i < variants_.size(); ++i)
+        variants_[i].combo->onBehaviour(this, [this, i] {
+            showVariant(variants_[i], variants_[i].combo->currentIndex());
+        });
+    if (compLimitCombo_)
+        compLimitCombo_->onBehaviour(this, [this] { compLimitSwitch(compLimitCombo_->currentIndex()); });
+}
+
+void EditorWindow::setDefaults() {
+    for (const Control* c : controls_) {
+        if (!c->disabled) continue;
+        if (auto* bar = find<TrackBar>(c->name))
+            bar->setBarEnabled(false);
+        else
+            widget(c->name)->setEnabled(false);
+    }
+    for (const auto& tab : table_.tabs) {
+        if (!tab.onOff.empty()) control(tab.onOff)->setRawValue(0);
+        if (!tab.typeCombo.empty()) control(tab.typeCombo)->setRawValue(0);
+    }
+    for (const Control* c : controls_) control(c->name)->setRawValue(c->def);
+    for (const Control* c : controls_)
+        if (auto* bar = find<TrackBar>(c->name)) bar->refreshValueBox();
+    for (const auto& variants : variants_) showVariant(variants, 0);
+    if (compLimitCombo_) setCompLimitCaptions(0);
+}
+
+void EditorWindow::onBehaviour(std::string_view name, std::function<void()> handler) {
+    RawControl* c = control(name);
+    Q_ASSERT(c);
+    if (c) c->onBehaviour(this, std::move(handler));
+}
+
+void EditorWindow::enable(std::initializer_list<std::string_view> names, bool on) {
+    for (auto name : names) {
+        QWidget* w = widget(name);
+        Q_ASSERT(w);
+        if (w) w->setEnabled(on);
+    }
+}
+
+int EditorWindow::valueOf(std::string_view name) const {
+    const RawControl* c = control(name);
+    return c ? c->rawValue() : -1;
+}
+
+void EditorWindow::showVariant(const Variants& variants, int type) {
+    for (std::size_t i = 0; i < variants.boxes.size(); ++i) {
+        QWidget* box = variants.boxes[i];
+        if (!box) continue;
+        if (static_cast<int>(i) != type) {
+            box->hide();
+            continue;
+        }
+        int width = box->width();
+        for (const auto& row : variants.tab->boxes)
+            if (row.variant == type && row.width > 0) width = row.width;
+        box->setEnabled(true);
+        box->setGeometry(kVariantLeft, kVariantTop, width, box->height());
+        box->show();
+    }
+}
+
+void EditorWindow::setCompLimitCaptions(int type) {
+    if (type != 0 && type != 1) return;
+    const auto t = static_cast<std::size_t>(type);
+    for (const auto& switched : kCompLimiLabels)
+        if (auto* label = find<QLabel>(switched.label)) label->setText(QString::fromUtf8(switched.captions[t]));
+    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(QString::fromUtf8(kCompLimiBoxTitles[t]));
+}
+
+void EditorWindow::compLimitSwitch(int type) {
+    if (type != 0 && type != 1) return;
+    setCompLimitCaptions(type);
+    auto& leaving = variantMemory_[static_cast<std::size_t>(1 - type)];
+    const auto& entering = variantMemory_[static_cast<std::size_t>(type)];
+    for (std::size_t i = 0; i < std::size(kCompLimiBars); ++i) {
+        auto* bar = find<TrackBar>(kCompLimiBars[i]);
+        leaving[i] = bar->value();
+        bar->setValue(entering[i]);
+        bar->refreshValueBox();
+    }
+}
+
+void EditorWindow::masterTempo(const Control& row) {
+    auto* self = find<CheckBox>(row.name);
+    auto* other = find<CheckBox>(row.partner);
+    const bool a = self->isChecked();
+    const bool b = other->isChecked();
+    find<TrackBar>(row.bar)->setBarEnabled(!a && !b);
+    // A checked box stays enabled, so a loaded patch with both checked can still be undone.
+    self->setEnabled(!b || a);
+    other->setEnabled(!a || b);
+}
+
+void EditorWindow::positionClick(const Control& row) {
+    auto* clicked = find<RadioGroup>(row.name);
+    auto* other = find<RadioGroup>(row.partner);
+    const int c = clicked->itemIndex();
+    if (c < 0) return;
+    // Setting the other group runs its own handler, which applies this rule from its side.
+    if (other->itemIndex() == c) other->setItemIndex(c + 1);
+    if (other->itemIndex() == c && c == clicked->itemCount() - 1) other->setItemIndex(c - 1);
+    auto moveTab = [this](QWidget* page, int index) {
+        const int from = tabs_->indexOf(page);
+        if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
+        tabs_->tabBar()->moveTab(from, index);
+    };
+    moveTab(tabPages_.value(qs(row.name)), c);
+    moveTab(tabPages_.value(qs(row.partner)), other->itemIndex());
+}
+
+void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }
+
+void EditorWindow::captureSlot(const model::SlotEntry& entry, model::ParameterStore& store) const {
+    if (const RawControl* c = control(entry.control)) store.set(entry.slot, c->rawValue());
+}
+
+void EditorWindow::restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store) {
+    if (RawControl* c = control(entry.control)) c->setRawValue(store.get(entry.slot));
+}
+
+void EditorWindow::capture(model::ParameterStore& store) const {
+    for (const auto& entry : model::slotMap(algorithmType())) captureSlot(entry, store);
+}
+
+void EditorWindow::restore(model::ParameterStore& store) {
+    const auto map = model::slotMap(algorithmType());
+    for (const auto& entry : map) restoreSlot(entry, store);
+    for (const Control* c : controls_)
+        if (auto* bar = find<TrackBar>(c->name)) bar->refreshValueBox();
+    if (compLimitCombo_) {
+        const int slot = model::slotOf(map, compLimitCombo_->objectName().toStdString());
+        if (slot >= 0) setCompLimitCaptions(store.get(slot));
+    }
+    afterRestore();
+}
+
+void EditorWindow::afterRestore() {
+    // A loaded type shows its own parameters (the type switch itself only runs on a pick).
+    for (const auto& variants : variants_) showVariant(variants, variants.combo->currentIndex());
+}
+
+}  // namespace kq7::editors

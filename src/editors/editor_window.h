@@ -1,0 +1,100 @@
+#pragma once
+// Base of the editor windows: builds a window from its control table, runs the shared
+// behaviours, and moves values between the controls and the parameter store.
+
+#include <QDialog>
+#include <QHash>
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "editors/control_table.h"
+#include "editors/controls.h"
+#include "model/slot_maps.h"
+
+class QTabWidget;
+
+namespace kq7::model {
+class ParameterStore;
+}
+
+namespace kq7::editors {
+
+class EditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit EditorWindow(const WindowTable& table, QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    const WindowTable& table() const { return table_; }
+    int algorithmType() const { return table_.algorithmType; }
+    int startupGauge() const { return table_.startupGauge; }
+
+    // Controls -> store slots, by the algorithm's slot map.
+    void capture(model::ParameterStore& store) const;
+    // Store slots -> controls, then every value box and the window's captions.
+    void restore(model::ParameterStore& store);
+
+    bool editorAccepted() const { return editorAccepted_; }
+    void clearEditorAccepted() { editorAccepted_ = false; }
+
+    // Any named widget of the window: controls, value boxes, labels, group boxes.
+    QWidget* widget(std::string_view name) const;
+    template <class T>
+    T* find(std::string_view name) const {
+        return qobject_cast<T*>(widget(name));
+    }
+    RawControl* control(std::string_view name) const { return asRawControl(widget(name)); }
+    QTabWidget* tabWidget() const { return tabs_; }
+
+public Q_SLOTS:
+    void Ok_BitBtnClick();
+
+protected:
+    // One slot of the slot map; windows whose slots are not plain copies override these.
+    virtual void captureSlot(const model::SlotEntry& entry, model::ParameterStore& store) const;
+    virtual void restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store);
+    // Last step of a restore: brings what combos decide in line with the loaded values.
+    virtual void afterRestore();
+
+    // Runs `handler` on the control's behaviour (see controls.h for when that is).
+    void onBehaviour(std::string_view name, std::function<void()> handler);
+    void enable(std::initializer_list<std::string_view> names, bool on);
+    int valueOf(std::string_view name) const;
+
+private:
+    struct Variants {
+        const Tab* tab;
+        ComboBox* combo;
+        std::vector<QWidget*> boxes;  // by type index
+    };
+
+    void buildTab(const Tab& tab);
+    QWidget* buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent);
+    QWidget* buildControl(const Control& row, QWidget* parent);
+    QWidget* buildBarStrip(const Control& row, std::span<const Control> siblings, QWidget* parent);
+    void registerWidget(std::string_view name, QWidget* widget);
+    void wireBehaviours();
+    void setDefaults();
+
+    void showVariant(const Variants& variants, int type);
+    void compLimitSwitch(int type);
+    void setCompLimitCaptions(int type);
+    void masterTempo(const Control& row);
+    void positionClick(const Control& row);
+
+    const WindowTable& table_;
+    QTabWidget* tabs_ = nullptr;
+    QHash<QString, QWidget*> widgets_;
+    QHash<QString, QWidget*> tabPages_;  // by the name of a control in the tab's header
+    std::vector<const Control*> controls_;
+    std::vector<Variants> variants_;
+    ComboBox* compLimitCombo_ = nullptr;
+    // COMPRESSOR/LIMITER variant memory: the four bar positions of each type.
+    std::array<std::array<int, 4>, 2> variantMemory_{};
+    bool editorAccepted_ = false;
+};
+
+}  // namespace kq7::editors

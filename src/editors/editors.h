@@ -1,0 +1,26 @@
+#pragma once
+// The editor windows of the algorithms, as the application shell uses them.
+
+#include <memory>
+#include <span>
+
+#include "editors/editor_window.h"
+
+namespace kq7::model {
+class DefaultsTable;
+}
+
+namespace kq7::editors {
+
+// The window of an algorithm, or nullptr while that algorithm's window is not built yet.
+std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* parent = nullptr);
+bool hasEditorWindow(int algorithmType);
+// The control table of an algorithm's window, or nullptr while it is not built yet.
+const WindowTable* windowTable(int algorithmType);
+
+// Start-up capture of every existing window into the defaults table, in AlgorithmType
+// order: each window is captured into `store` and the whole store becomes its column.
+void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
+                     model::DefaultsTable& defaults);
+
+}  // namespace kq7::editors

@@ -1,0 +1,42 @@
+#pragma once
+// Item lists that several editor windows share.
+
+#include <string_view>
+
+namespace kq7::editors::lists {
+
+using Item = std::string_view;
+
+inline constexpr Item kRateNotes[] = {
+    "BPM 4.0", "BPM 3.0", "BPM 8/3", "BPM 2.0", "BPM 1.5", "BPM 4/3", "BPM 1.0",
+    "BPM 3/4", "BPM 2/3", "BPM 1/2", "BPM 3/8", "BPM 1/3", "BPM 1/4",
+};
+inline constexpr Item kDelayNotes[] = {
+    "BPM 1/4", "BPM 1/3", "BPM 3/8", "BPM 1/2", "BPM 2/3", "BPM 3/4", "BPM 1.0",
+    "BPM 4/3", "BPM 1.5", "BPM 2.0", "BPM 8/3", "BPM 3.0", "BPM 4.0",
+};
+inline constexpr Item kEqFrequencies[] = {
+    "100 Hz",  "125 Hz",  "160 Hz",  "200 Hz",  "250 Hz",  "315 Hz",   "400 Hz",
+    "500 Hz",  "630 Hz",  "800 Hz",  "1000 Hz", "1250 Hz", "1600 Hz",  "2000 Hz",
+    "2500 Hz", "3150 Hz", "4000 Hz", "5000 Hz", "6300 Hz", "8000 Hz",  "10000 Hz",
+};
+inline constexpr Item kQ[] = {"0.5", "1", "2", "4", "8", "16"};
+inline constexpr Item kHighCut[] = {
+    "700 Hz", "1000 Hz", "1400 Hz", "2000 Hz", "3000 Hz",
+    "4000 Hz", "6000 Hz", "8000 Hz", "11000 Hz", "FLAT",
+};
+inline constexpr Item kLowCut[] = {
+    "55 Hz", "110 Hz", "165 Hz", "220 Hz", "280 Hz", "340 Hz", "400 Hz", "500 Hz", "630 Hz", "800 Hz",
+};
+inline constexpr Item kLowCutWithFlat[] = {
+    "FLAT", "55 Hz", "110 Hz", "165 Hz", "220 Hz", "280 Hz",
+    "340 Hz", "400 Hz", "500 Hz", "630 Hz", "800 Hz",
+};
+inline constexpr Item kMicDistances[] = {
+    "CENTER", "1 cm", "2 cm", "3 cm", "4 cm", "5 cm", "6 cm", "7 cm", "8 cm", "9 cm", "10 cm",
+};
+inline constexpr Item kOffOn[] = {"OFF", "ON"};
+// Places of a movable block in the chain of nine.
+inline constexpr Item kChainPlaces[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+}  // namespace kq7::editors::lists

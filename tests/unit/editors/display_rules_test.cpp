@@ -1,0 +1,74 @@
+#include "editors/display_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace kq7::editors {
+namespace {
+
+struct RuleCase {
+    DisplayRule rule;
+    int position;
+    const char* text;
+};
+
+TEST(DisplayRules, ValueBoxTextOfEveryRule) {
+    const RuleCase cases[] = {
+        {DisplayRule::Neg, 0, "0"},
+        {DisplayRule::Neg, -100, "100"},
+        {DisplayRule::Neg, 20, "-20"},  // EQ bar at its bottom end
+        {DisplayRule::Neg, -24, "24"},
+        {DisplayRule::NegHalf, -1, "0.5"},
+        {DisplayRule::NegHalf, -2, "1"},
+        {DisplayRule::NegHalf, -80, "40"},
+        {DisplayRule::NegTenthMin, -1, "0.1"},
+        {DisplayRule::NegTenthMin, 0, "0.1"},  // the bottom end falls back to -1
+        {DisplayRule::NegTenthMin, -3, "0.3"},
+        {DisplayRule::NegTenthMin, -7, "0.7"},
+        {DisplayRule::NegTenthMin, -100, "10"},
+        {DisplayRule::NegTenthMin, -320, "32"},
+        {DisplayRule::NegTimes20, -90, "1800"},
+        {DisplayRule::NegTimes20, -1, "20"},
+        {DisplayRule::Tempo, 250, "40"},
+        {DisplayRule::Tempo, 40, "250"},
+        {DisplayRule::OneMinus, 0, "1"},
+        {DisplayRule::OneMinus, -399, "400"},
+        {DisplayRule::HundredOneMinus, 0, "101"},
+        {DisplayRule::HundredOneMinus, -99, "200"},
+        {DisplayRule::NegMinus50, 0, "-50"},
+        {DisplayRule::NegMinus50, -100, "50"},
+        {DisplayRule::NegMinus60, -10, "-50"},
+        {DisplayRule::Hundredth1500, 1000, "5"},
+        {DisplayRule::Hundredth1500, 1499, "0.01"},
+        {DisplayRule::Hundredth505, 0, "5.05"},
+        {DisplayRule::Hundredth505, 500, "0.05"},
+        {DisplayRule::Tenth382, 326, "5.6"},
+        {DisplayRule::Tenth382, 56, "32.6"},
+        {DisplayRule::NegOrOff, 0, "OFF"},
+        {DisplayRule::NegOrOff, -1, "1"},
+        {DisplayRule::NegOrOff, -100, "100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(displayText(c.rule, c.position), c.text)
+            << "rule " << static_cast<int>(c.rule) << " at " << c.position;
+}
+
+TEST(DisplayRules, GeneralDecimalIsShortestWithoutTrailingZeros) {
+    EXPECT_EQ(generalDecimal(0.5), "0.5");
+    EXPECT_EQ(generalDecimal(1.0), "1");
+    EXPECT_EQ(generalDecimal(0.1), "0.1");
+    EXPECT_EQ(generalDecimal(-0.0), "0");
+    EXPECT_EQ(generalDecimal(0.1 * 3), "0.3");
+    EXPECT_EQ(generalDecimal(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(generalDecimal(-12.5), "-12.5");
+    EXPECT_EQ(generalDecimal(1800), "1800");
+}
+
+TEST(DisplayRules, OnlyTheReverbTimeRuleRefusesPositionZero) {
+    EXPECT_EQ(acceptedPosition(DisplayRule::NegTenthMin, 0), -1);
+    EXPECT_EQ(acceptedPosition(DisplayRule::NegTenthMin, -5), -5);
+    EXPECT_EQ(acceptedPosition(DisplayRule::Neg, 0), 0);
+    EXPECT_EQ(acceptedPosition(DisplayRule::NegOrOff, 0), 0);
+}
+
+}  // namespace
+}  // namespace kq7::editors
