@@ -41,7 +41,7 @@ public:
     bool fileNamed() const { return fileNamed_; }
     MessageMemo* memo() const { return EXM_Memo; }
 
-public slots:
+public Q_SLOTS:
     void SendingClick();
     void OpenClick();
     void SAVEClick();

@@ -18,7 +18,7 @@ public:
     void clearReceiveComplete() { receiveComplete_ = false; }
     QString byteCountText() const;
 
-public slots:
+public Q_SLOTS:
     void showByteCount(qsizetype bytes);
     void completeClick();
     void SysExReceive_CancelClick();
