@@ -8,6 +8,7 @@
 
 #include "ui/qt_prompts.h"
 #include "app/startup.h"
+#include "app/editor_windows.h"
 #include "app/patch_transmitter.h"
 #include "app/unbound_layers.h"
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
 
     kq7::ui::QtPrompts prompts;
     kq7::app::UnboundTransport midi;
-    kq7::app::UnboundEditors editors;
+    kq7::app::EditorWindows editors(prompts);
     kq7::app::ModelTransmitter transmitter;
     try {
         return kq7::app::runEditor(app, {prompts, midi, editors, transmitter});

@@ -1,0 +1,36 @@
+#pragma once
+// The editor windows of the algorithms, as the shell drives them.
+
+#include <array>
+#include <memory>
+
+#include "app/editor_host.h"
+#include "editors/editor_window.h"
+#include "model/algorithms.h"
+
+namespace kq7::ui {
+class Prompts;
+}
+
+namespace kq7::app {
+
+class EditorWindows final : public EditorHost {
+public:
+    // Windows are shown modally through `prompts`.
+    explicit EditorWindows(ui::Prompts& prompts);
+    ~EditorWindows() override;
+
+    void createWindows(QWidget* parent) override;
+    bool hasEditorWindow(int algorithmType) const override;
+    void capture(int algorithmType, model::ParameterStore& store) const override;
+    void restore(int algorithmType, model::ParameterStore& store) override;
+    bool runEditor(int algorithmType) override;
+
+    editors::EditorWindow* window(int algorithmType) const;
+
+private:
+    ui::Prompts& prompts_;
+    std::array<std::unique_ptr<editors::EditorWindow>, model::kAlgorithmCount> windows_;
+};
+
+}  // namespace kq7::app
