@@ -22,6 +22,11 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4   print one parameter-set message", messageCommand},
+        {"ports", "ports   list the MIDI input and output ports with their index and MIDI system", portsCommand},
+        {"send",
+         "send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]   send a patch to a MIDI output "
+         "(interval between messages, default 20 ms; pause after the algorithm type, default 200 ms)",
+         sendCommand},
     };
     return table;
 }

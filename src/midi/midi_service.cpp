@@ -73,8 +73,8 @@ MidiFailure MidiService::noSuchPort(int index, bool output) const {
 }
 
 void MidiService::reportOpenFailure(const MidiFailure& f) {
-    emit errorBox(f.text);
-    emit reportLine(openErrorLine(f));
+    Q_EMIT errorBox(f.text);
+    Q_EMIT reportLine(openErrorLine(f));
 }
 
 bool MidiService::OpenOutput(int index) {
@@ -100,8 +100,8 @@ bool MidiService::OpenOutput(int index) {
         return false;
     }
     OutputBracket::Hooks hooks{
-        .progress = [this](int delivered, int total) { emit messageDelivered(delivered, total); },
-        .failed = [this](const MidiFailure& f) { emit reportLine(sendErrorLine(f)); },
+        .progress = [this](int delivered, int total) { Q_EMIT messageDelivered(delivered, total); },
+        .failed = [this](const MidiFailure& f) { Q_EMIT reportLine(sendErrorLine(f)); },
     };
     output_ = std::make_unique<OutputBracket>(std::move(opened.connection), intervalMs_, stallBound_, std::move(hooks));
     bracket_ = Bracket::Open;
@@ -122,7 +122,7 @@ void MidiService::CloseOutput() {
     closing->close();
     --closing_;
     if (closing->portFailed() && closing->delivered() < closing->total())
-        emit reportLine(sendErrorLine(failure(
+        Q_EMIT reportLine(sendErrorLine(failure(
             kErrorStalled, QStringLiteral("%1 of %2 messages were not delivered.")
                                .arg(closing->total() - closing->delivered())
                                .arg(closing->total()))));
@@ -158,7 +158,7 @@ bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
     if (!f) f = out.send(programMessage);
     if (!f) f = out.flush(stallBound_);
     if (f) {
-        emit reportLine(sendErrorLine(f));
+        Q_EMIT reportLine(sendErrorLine(f));
         return false;
     }
     return true;
@@ -186,7 +186,7 @@ bool MidiService::openInput(int index) {
             QMetaObject::invokeMethod(
                 this,
                 [this, gate, bytes] {
-                    if (gate == gate_) emit sysexReceived(bytes);
+                    if (gate == gate_) Q_EMIT sysexReceived(bytes);
                 },
                 Qt::QueuedConnection);
         }

@@ -92,7 +92,7 @@ public:
 
     SimulatedUnit& simulator() { return *simulator_; }
 
-signals:
+Q_SIGNALS:
     void messageDelivered(int delivered, int total);  // progress within the current bracket
     void reportLine(const QString& line);             // a line for the main window's log memo
     void errorBox(const QString& text);               // shown with caption "KQ-7 Editor", stop icon

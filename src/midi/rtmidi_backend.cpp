@@ -20,7 +20,8 @@
 namespace kq7::midi {
 namespace {
 
-Q_LOGGING_CATEGORY(lcMidi, "kq7.midi")
+// Shown with QT_LOGGING_RULES="kq7.midi.debug=true".
+Q_LOGGING_CATEGORY(lcMidi, "kq7.midi", QtWarningMsg)
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
