@@ -27,9 +27,10 @@ public:
     virtual std::size_t maxMessageBytes() const = 0;
 
     // Hands one complete message to the port. A port that buffers keeps only a few
-    // messages ahead of delivery and waits, within a bound, for room; it never drops a
-    // message silently. A failure with portFailed set ends the operation.
-    virtual MidiFailure send(std::span<const std::uint8_t> message) = 0;
+    // messages ahead of delivery and waits for room, at most until nothing was delivered
+    // for `stallBound`; it never drops a message silently. A failure with portFailed set
+    // ends the operation.
+    virtual MidiFailure send(std::span<const std::uint8_t> message, std::chrono::milliseconds stallBound) = 0;
 
     // Returns once every message handed over so far has been delivered, or a failure
     // (at the latest when nothing was delivered for `stallBound`).

@@ -154,8 +154,8 @@ bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
     OutputConnection& out = *opened.connection;
     const auto bankMessage = bankSelect(static_cast<std::uint8_t>(bank));
     const auto programMessage = programChange(static_cast<std::uint8_t>(program));
-    MidiFailure f = out.send(bankMessage);
-    if (!f) f = out.send(programMessage);
+    MidiFailure f = out.send(bankMessage, stallBound_);
+    if (!f) f = out.send(programMessage, stallBound_);
     if (!f) f = out.flush(stallBound_);
     if (f) {
         Q_EMIT reportLine(sendErrorLine(f));

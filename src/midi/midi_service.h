@@ -113,7 +113,7 @@ private:
     std::vector<Port> inputs_, outputs_;
 
     std::atomic<int> intervalMs_{kDefaultIntervalMs};
-    std::chrono::milliseconds stallBound_{2000};
+    std::chrono::milliseconds stallBound_{5000};
 
     enum class Bracket { Closed, Open, Skipping };
     Bracket bracket_ = Bracket::Closed;

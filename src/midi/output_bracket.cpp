@@ -113,7 +113,7 @@ void OutputBracket::run() {
             if (wake_.wait_until(lock, *lastSysEx + std::chrono::milliseconds(interval), [&] { return abort_; }))
                 return;
         }
-        const MidiFailure f = connection_->send(message);
+        const MidiFailure f = connection_->send(message, stallBound_);
         if (f) {
             postFailure(f);
             if (f.portFailed) return postFinished();

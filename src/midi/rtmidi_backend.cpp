@@ -35,8 +35,6 @@ constexpr std::size_t kJackRingOverhead = 4;
 constexpr std::size_t kJackAheadBytes = 4096;
 // How long a new JACK connection may take to come up.
 constexpr auto kConnectBound = 3000ms;
-// How long a JACK output may take no data before it is reported as stalled.
-constexpr auto kJackStallBound = 2000ms;
 
 // The libraries' own diagnostics go to the debug log instead of stderr; the program
 // reports failures itself.
@@ -224,7 +222,7 @@ public:
         return jack() ? kJackRingBytes - 1 - kJackRingOverhead : SIZE_MAX;
     }
 
-    MidiFailure send(std::span<const std::uint8_t> message) override {
+    MidiFailure send(std::span<const std::uint8_t> message, std::chrono::milliseconds stallBound) override {
         if (message.size() > maxMessageBytes())
             return failure(kErrorTooLong,
                            QStringLiteral("A message of %1 bytes is longer than the %2 bytes that the port "
@@ -233,7 +231,7 @@ public:
                                .arg(maxMessageBytes())
                                .arg(QString::fromStdString(destination_)));
         if (jack())
-            if (auto f = waitAhead(message.size() + kJackRingOverhead)) return f;
+            if (auto f = waitAhead(message.size() + kJackRingOverhead, stallBound)) return f;
         outTrap_.clear();
         try {
             out_->sendMessage(message.data(), message.size());
@@ -293,7 +291,7 @@ private:
 
     // Waits until `room` more bytes fit ahead of delivery (0: until everything handed
     // over is delivered), or until no echo came for the stall bound.
-    MidiFailure waitAhead(std::size_t room, std::chrono::milliseconds stallBound = kJackStallBound) {
+    MidiFailure waitAhead(std::size_t room, std::chrono::milliseconds stallBound) {
         std::uint64_t seen = echoed_.load(std::memory_order_acquire);
         auto lastProgress = Clock::now();
         for (;;) {

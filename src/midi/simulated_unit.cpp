@@ -6,7 +6,7 @@ class SimulatorOutput : public OutputConnection {
 public:
     explicit SimulatorOutput(SimulatedUnit& unit) : unit_(unit) {}
     std::size_t maxMessageBytes() const override { return SIZE_MAX; }
-    MidiFailure send(std::span<const std::uint8_t> message) override {
+    MidiFailure send(std::span<const std::uint8_t> message, std::chrono::milliseconds) override {
         unit_.receive(message);
         ++delivered_;
         return {};

@@ -31,7 +31,7 @@ class FakeOutput : public OutputConnection {
 public:
     explicit FakeOutput(std::shared_ptr<FakeState> s) : s_(std::move(s)) {}
     std::size_t maxMessageBytes() const override { return 1024; }
-    MidiFailure send(std::span<const std::uint8_t> m) override {
+    MidiFailure send(std::span<const std::uint8_t> m, std::chrono::milliseconds) override {
         if (s_->sendDelay.count() > 0) std::this_thread::sleep_for(s_->sendDelay);
         std::lock_guard lock(s_->mutex);
         const std::size_t attempt = s_->attempts++;

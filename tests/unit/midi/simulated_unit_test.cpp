@@ -32,7 +32,7 @@ TEST(SimulatedUnit, KeepsWellFormedMessagesAndCountsMalformedOnes) {
     ASSERT_TRUE(out.connection);
     std::uint64_t malformed = 0;
     for (const auto& c : cases) {
-        EXPECT_FALSE(out.connection->send(c.message)) << c.what;
+        EXPECT_FALSE(out.connection->send(c.message, std::chrono::milliseconds(100))) << c.what;
         if (!c.kept) ++malformed;
         EXPECT_EQ(unit.malformedCount(), malformed) << c.what;
     }
@@ -49,7 +49,7 @@ TEST(SimulatedUnit, RemembersTheLastBankSelectAndProgramChange) {
     EXPECT_FALSE(unit.lastBank());
     for (const auto& m : {Bytes{0xB0, 0x00, 0x02}, Bytes{0xC0, 0x00}, Bytes{0xB0, 0x00, 0x05}, Bytes{0xC0, 0x63},
                           Bytes{0xB0, 0x07, 0x40}})  // a volume change is not a bank select
-        out->send(m);
+        out->send(m, std::chrono::milliseconds(100));
     EXPECT_EQ(unit.lastBank(), 5);
     EXPECT_EQ(unit.lastProgram(), 0x63);
     EXPECT_EQ(unit.malformedCount(), 0u);
