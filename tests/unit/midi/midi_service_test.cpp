@@ -281,3 +281,26 @@ TEST_F(MidiServiceTest, TheSimulatedUnitCanFeedTheInput) {
 
 }  // namespace
 }  // namespace kq7::test
+
+namespace kq7::test {
+namespace {
+
+TEST(MidiServiceStart, StartsQuietlyWithNoJackServerAndListsTheSimulatedUnitLast) {
+    // A server name nobody runs: JACK is absent, as on a machine without a sound system.
+    qputenv("JACK_DEFAULT_SERVER", QByteArray("kq7-nobody-") + QByteArray::number(QCoreApplication::applicationPid()));
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<midi::MidiService> service;
+    ASSERT_NO_THROW(service = std::make_unique<midi::MidiService>());
+    service->refreshPorts();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+    for (const QStringList& names : {service->inputPortNames(), service->outputPortNames()}) {
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(names.last(), "KQ-7 Simulator");
+    }
+    for (int i = 0; i < service->outputPortNames().size(); ++i) EXPECT_NE(service->outputPortApi(i), "JACK");
+    qunsetenv("JACK_DEFAULT_SERVER");
+}
+
+}  // namespace
+}  // namespace kq7::test
