@@ -151,7 +151,11 @@ TEST_F(MidiJackTest, FiveThousandMessagesWithNoIntervalAllArrive) {
     ASSERT_GE(port, 0);
     service_.setIntervalMs(0);
     const auto messages = patchOf(5000);
+    const auto start = Clock::now();
     sendBracket(port, messages);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("5000 messages over JACK with no interval: %.0f ms, %.0f messages/s\n", 1000 * seconds,
+                5000 / seconds);
     EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
     ASSERT_TRUE(recorder.waitFor(5000, 5000)) << recorder.messages().size();
     EXPECT_EQ(recorder.messages(), messages);
