@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <QThread>
+#include <QTimer>
 
 #include "cli/commands.h"
 #include "files/record_file.h"
@@ -136,13 +137,13 @@ TEST_F(MidiJackTest, AWholePatchArrivesCompleteInOrderByteExactAndSpaced) {
     const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / static_cast<double>(gaps.size());
     std::printf("spacing at 20 ms over JACK (period %.1f ms): least %.2f ms, median %.2f ms, mean %.2f ms, "
                 "most %.2f ms\n",
-                1000.0 * JackServer::periodFrames() / JackServer::kRate, gaps.front(), gaps[gaps.size() / 2], mean,
+                JackProcess::periodMs(), gaps.front(), gaps[gaps.size() / 2], mean,
                 gaps.back());
     // Arrival is quantised to the JACK period; the gap runs from one delivery to the next
     // hand-over, so no gap is shorter than the interval (less scheduling noise), and the
     // pacing adds no more than about a period to it.
     EXPECT_GE(gaps.front(), 19.0);
-    EXPECT_LT(gaps[gaps.size() / 2], 20.0 + 2 * 1000.0 * JackServer::periodFrames() / JackServer::kRate + 5.0);
+    EXPECT_LT(gaps[gaps.size() / 2], 20.0 + 2 * JackProcess::periodMs() + 5.0);
 }
 
 TEST_F(MidiJackTest, FiveThousandMessagesWithNoIntervalAllArrive) {
@@ -196,6 +197,55 @@ TEST_F(MidiJackTest, APortThatDisappearsBeforeTheOpenIsReportedAndNothingHangs) 
                                   "again."});
     EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.3"});
     EXPECT_FALSE(other.waitFor(1, 100));
+}
+
+TEST_F(MidiJackTest, AJackServerThatDiesDuringABracketIsReportedAndNothingHangs) {
+    struct Case {
+        int intervalMs;
+        int messages;
+        int killAfterMs;  // 0: before the first message, so nothing ever drains
+    };
+    const std::vector<Case> cases{{20, 100, 300}, {0, 2000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intervalMs);
+        JackProcess doomed;
+        const QString name = QStringLiteral("kq7-test-%1-doomed").arg(::getpid());
+        ASSERT_TRUE(doomed.start(name)) << doomed.error().toStdString();
+        const QByteArray previous = qgetenv("JACK_DEFAULT_SERVER");
+        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        auto recorder = std::make_unique<Recorder>("KQ7 Doomed");
+        const int port = outputIndex("KQ7 Doomed:recorder");
+        ASSERT_GE(port, 0);
+        service_.setIntervalMs(c.intervalMs);
+        service_.setStallBound(1000ms);
+        lines_.clear();
+        ASSERT_TRUE(service_.OpenOutput(port));
+        if (c.killAfterMs == 0) doomed.kill();
+        else QTimer::singleShot(c.killAfterMs, [&] { doomed.kill(); });
+        const auto start = Clock::now();
+        for (const Bytes& m : patchOf(c.messages)) service_.SendParameterMessage(m);
+        service_.CloseOutput();
+        const auto took = Clock::now() - start;
+        recorder.reset();
+        qputenv("JACK_DEFAULT_SERVER", previous);
+
+        EXPECT_LT(took, 10s);
+        ASSERT_EQ(lines_.size(), 2) << lines_.join('\n').toStdString();
+        EXPECT_TRUE(lines_[0].startsWith(
+            "MIDI ERROR No.7\tERROR MESSAGE : The MIDI port \"KQ7 Doomed:recorder\" took no data for 1000 ms"))
+            << lines_[0].toStdString();
+        EXPECT_TRUE(lines_[1].endsWith(QStringLiteral(" of %1 messages were not delivered.").arg(c.messages)))
+            << lines_[1].toStdString();
+    }
+    // The program's own server is untouched.
+    Recorder alive;
+    const int other = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(other, 0);
+    lines_.clear();
+    service_.setIntervalMs(0);
+    sendBracket(other, patchOf(3));
+    EXPECT_TRUE(alive.waitFor(3, 1000));
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
 }
 
 TEST_F(MidiJackTest, PatchChangeArrivesAsBankSelectAndProgramChange) {

@@ -1,7 +1,7 @@
 #pragma once
-// A JACK server of the test's own (dummy driver, no sound hardware, its own server name so
-// it cannot disturb a user's JACK), started for the whole test program and stopped at its
-// end. Every JACK client of the program talks to it through JACK_DEFAULT_SERVER.
+// JACK servers of the tests' own: dummy driver (no sound hardware), no realtime, and a
+// server name of their own so they cannot disturb a user's JACK. JackServer starts one for
+// the whole test program and makes it every client's default (JACK_DEFAULT_SERVER).
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -15,26 +15,23 @@
 
 namespace kq7::test {
 
-class JackServer : public ::testing::Environment {
+class JackProcess {
 public:
     static constexpr int kStartBoundMs = 15000;
+    static constexpr int kRate = 48000;
     static int periodFrames() {
         const int frames = qEnvironmentVariableIntValue("KQ7_JACK_PERIOD");
         return frames > 0 ? frames : 256;  // 5.3 ms at 48 kHz
     }
-    static constexpr int kRate = 48000;
+    static double periodMs() { return 1000.0 * periodFrames() / kRate; }
 
-    static bool running() { return running_; }
-    static QString startError() { return error_; }
+    ~JackProcess() { stop(); }
 
-    void SetUp() override {
-        name_ = QStringLiteral("kq7-test-%1").arg(::getpid());
-        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
-        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
-        qputenv("JACK_NO_START_SERVER", "1");
+    // Starts `jackd -n name -r -d dummy` and waits, within a bound, until it answers.
+    bool start(const QString& name) {
+        name_ = name;
         process_.setProgram(QStringLiteral("jackd"));
-        QStringList extra = QString::fromLocal8Bit(qgetenv("KQ7_JACKD_OPTIONS")).split(' ', Qt::SkipEmptyParts);
-        process_.setArguments(QStringList{"-n", name_, "-r"} + extra + QStringList{"-d", "dummy", "-r", QString::number(kRate), "-p",
+        process_.setArguments({"-n", name, "-r", "-d", "dummy", "-r", QString::number(kRate), "-p",
                                QString::number(periodFrames())});
         process_.setProcessChannelMode(QProcess::MergedChannels);
         // The server goes with the test program, however that ends.
@@ -42,40 +39,70 @@ public:
         process_.start();
         if (!process_.waitForStarted(5000)) {
             error_ = QStringLiteral("jackd did not start: ") + process_.errorString();
-            return;
+            return false;
         }
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < kStartBoundMs) {
             if (process_.state() != QProcess::Running) {
                 error_ = QStringLiteral("jackd ended: ") + QString::fromLocal8Bit(process_.readAll());
-                return;
+                return false;
             }
             QProcess check;
-            check.start(QStringLiteral("jack_wait"), {"-s", name_, "-c"});
-            if (check.waitForFinished(5000) && check.readAllStandardOutput().trimmed() == "running") {
-                running_ = true;
-                return;
-            }
+            check.start(QStringLiteral("jack_wait"), {"-s", name, "-c"});
+            if (check.waitForFinished(5000) && check.readAllStandardOutput().trimmed() == "running") return true;
             QThread::msleep(50);
         }
         error_ = QStringLiteral("jackd did not answer within %1 ms").arg(kStartBoundMs);
+        return false;
     }
 
-    void TearDown() override {
-        if (qEnvironmentVariableIsSet("KQ7_JACK_LOG")) std::fprintf(stderr, "%s\n", process_.readAll().constData());
+    // Stops the server, within a bound; KQ7_JACK_LOG=1 prints what it said.
+    void stop() {
         if (process_.state() == QProcess::NotRunning) return;
         process_.terminate();
         if (!process_.waitForFinished(5000)) {
             process_.kill();
             process_.waitForFinished(2000);
         }
+        if (qEnvironmentVariableIsSet("KQ7_JACK_LOG")) std::fprintf(stderr, "%s\n", process_.readAll().constData());
+    }
+
+    // Ends the server at once, as a crash would.
+    void kill() {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+
+    const QString& name() const { return name_; }
+    const QString& error() const { return error_; }
+
+private:
+    QString name_, error_;
+    QProcess process_;
+};
+
+class JackServer : public ::testing::Environment {
+public:
+    static bool running() { return running_; }
+    static QString startError() { return error_; }
+
+    void SetUp() override {
+        const QString name = QStringLiteral("kq7-test-%1").arg(::getpid());
+        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+        qputenv("JACK_NO_START_SERVER", "1");
+        running_ = server_.start(name);
+        error_ = server_.error();
+    }
+
+    void TearDown() override {
+        server_.stop();
         running_ = false;
     }
 
 private:
-    QString name_;
-    QProcess process_;
+    JackProcess server_;
     static inline bool running_ = false;
     static inline QString error_;
 };
