@@ -77,6 +77,17 @@ void MidiService::reportOpenFailure(const MidiFailure& f) {
     Q_EMIT reportLine(openErrorLine(f));
 }
 
+std::unique_ptr<OutputConnection> MidiService::openOutputPort(int index) {
+    const Port* p = port(outputs_, index);
+    if (!p) {
+        reportOpenFailure(noSuchPort(index, true));
+        return nullptr;
+    }
+    auto opened = p->backend->openOutput(p->name);
+    if (!opened.connection) reportOpenFailure(opened.failure);
+    return std::move(opened.connection);
+}
+
 bool MidiService::OpenOutput(int index) {
     if (bracket_ == Bracket::Open) {
         // The open bracket keeps its sends; this one is refused.
@@ -89,21 +100,13 @@ bool MidiService::OpenOutput(int index) {
                                                              "being delivered. Try again when it has finished.")));
         return false;
     }
-    const Port* p = port(outputs_, index);
-    if (!p) {
-        reportOpenFailure(noSuchPort(index, true));
-        return false;
-    }
-    auto opened = p->backend->openOutput(p->name);
-    if (!opened.connection) {
-        reportOpenFailure(opened.failure);
-        return false;
-    }
+    auto connection = openOutputPort(index);
+    if (!connection) return false;
     OutputBracket::Hooks hooks{
         .progress = [this](int delivered, int total) { Q_EMIT messageDelivered(delivered, total); },
         .failed = [this](const MidiFailure& f) { Q_EMIT reportLine(sendErrorLine(f)); },
     };
-    output_ = std::make_unique<OutputBracket>(std::move(opened.connection), intervalMs_, stallBound_, std::move(hooks));
+    output_ = std::make_unique<OutputBracket>(std::move(connection), intervalMs_, stallBound_, std::move(hooks));
     bracket_ = Bracket::Open;
     return true;
 }
@@ -121,9 +124,9 @@ void MidiService::CloseOutput() {
     ++closing_;
     closing->close();
     --closing_;
-    if (closing->portFailed() && closing->delivered() < closing->total())
+    if (closing->portFailure() && closing->delivered() < closing->total())
         Q_EMIT reportLine(sendErrorLine(failure(
-            kErrorStalled, QStringLiteral("%1 of %2 messages were not delivered.")
+            closing->portFailure().number, QStringLiteral("%1 of %2 messages were not delivered.")
                                .arg(closing->total() - closing->delivered())
                                .arg(closing->total()))));
 }
@@ -141,17 +144,9 @@ bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
         reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
         return false;
     }
-    const Port* p = port(outputs_, outputIndex);
-    if (!p) {
-        reportOpenFailure(noSuchPort(outputIndex, true));
-        return false;
-    }
-    auto opened = p->backend->openOutput(p->name);
-    if (!opened.connection) {
-        reportOpenFailure(opened.failure);
-        return false;
-    }
-    OutputConnection& out = *opened.connection;
+    const auto connection = openOutputPort(outputIndex);
+    if (!connection) return false;
+    OutputConnection& out = *connection;
     const auto bankMessage = bankSelect(static_cast<std::uint8_t>(bank));
     const auto programMessage = programChange(static_cast<std::uint8_t>(program));
     MidiFailure f = out.send(bankMessage, stallBound_);

@@ -107,6 +107,8 @@ private:
     const Port* port(const std::vector<Port>& ports, int index) const;
     MidiFailure noSuchPort(int index, bool output) const;
     void reportOpenFailure(const MidiFailure& f);
+    // The listed output port, opened; null after reporting a failure.
+    std::unique_ptr<OutputConnection> openOutputPort(int index);
 
     std::vector<std::unique_ptr<MidiBackend>> backends_;  // the simulated unit last
     SimulatedUnit* simulator_;

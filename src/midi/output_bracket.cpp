@@ -139,7 +139,7 @@ void OutputBracket::postFailure(const MidiFailure& f) {
     QMetaObject::invokeMethod(
         this,
         [this, f] {
-            if (f.portFailed) portFailed_ = true;
+            if (f.portFailed && !portFailure_) portFailure_ = f;
             if (hooks_.failed) hooks_.failed(f);
         },
         Qt::QueuedConnection);

@@ -49,7 +49,8 @@ public:
     int pendingCount() const;
     int total() const { return total_; }
     int delivered() const { return delivered_; }
-    bool portFailed() const { return portFailed_; }
+    // The failure that ended delivery early, if any.
+    const MidiFailure& portFailure() const { return portFailure_; }
 
 private:
     void run();
@@ -76,7 +77,7 @@ private:
     // UI thread only.
     int total_ = 0;
     int delivered_ = 0;
-    bool portFailed_ = false;
+    MidiFailure portFailure_;
     bool finished_ = false;
     QEventLoop* waitLoop_ = nullptr;
 

@@ -59,6 +59,7 @@ void quietLibraries() {
 }
 
 bool alsaSequencerPresent() {
+    quietLibraries();
     snd_seq_t* seq = nullptr;
     if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0) return false;
     snd_seq_close(seq);
@@ -69,7 +70,17 @@ bool alsaSequencerPresent() {
 // into the current connection graph.
 class JackProbe {
 public:
-    JackProbe() : client_(jack_client_open("KQ-7 Editor probe", JackNoStartServer, nullptr)) {}
+    JackProbe() {
+        quietLibraries();
+        // A busy server may refuse a client for a moment; a missing one fails at once.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            jack_status_t status{};
+            client_ = jack_client_open("KQ-7 Editor probe", JackNoStartServer, &status);
+            if (client_ || (status & JackServerFailed)) break;
+            qCDebug(lcMidi, "JACK refused a client (status 0x%x); trying again", static_cast<unsigned>(status));
+            std::this_thread::sleep_for(50ms);
+        }
+    }
     ~JackProbe() {
         if (client_) jack_client_close(client_);
     }
@@ -101,11 +112,10 @@ public:
     }
 
 private:
-    jack_client_t* client_;
+    jack_client_t* client_ = nullptr;
 };
 
 bool systemRunning(RtMidi::Api api) {
-    quietLibraries();
     if (api == RtMidi::UNIX_JACK) return static_cast<bool>(JackProbe());
     return alsaSequencerPresent();
 }
@@ -119,6 +129,17 @@ MidiFailure notRunning(RtMidi::Api api) {
                                          ? QStringLiteral("The JACK server is not running.")
                                          : QStringLiteral("The ALSA sequencer is not available (no /dev/snd/seq)."),
                    true);
+}
+
+// Before RtMidi opens anything: is the system there? A JACK probe is kept for the open.
+MidiFailure checkSystem(RtMidi::Api api, std::optional<JackProbe>& probe) {
+    if (api == RtMidi::UNIX_JACK) {
+        probe.emplace();
+        if (!*probe) return notRunning(api);
+    } else if (!alsaSequencerPresent()) {
+        return notRunning(api);
+    }
+    return {};
 }
 
 int errorNumber(RtMidiError::Type type, int warningNumber) {
@@ -204,13 +225,14 @@ public:
     }
 
     MidiFailure open() {
-        if (!systemRunning(api_)) return notRunning(api_);
+        std::optional<JackProbe> probe;
+        if (auto f = checkSystem(api_, probe)) return f;
         try {
             out_ = std::make_unique<RtMidiOut>(api_, kClientName);
             outTrap_.attach(*out_);
             const std::string ownName = uniquePortName("out");
             if (auto f = openByName(*out_, outTrap_, destination_, ownName)) return f;
-            if (api_ == RtMidi::UNIX_JACK) return openEcho(ownName);
+            if (probe) return openEcho(ownName, *probe);
             return {};
         } catch (const RtMidiError& e) {
             return fromException(e, kErrorMidiSystem);
@@ -266,13 +288,11 @@ public:
 private:
     bool jack() const { return api_ == RtMidi::UNIX_JACK; }
 
-    MidiFailure openEcho(const std::string& ownName) {
+    MidiFailure openEcho(const std::string& ownName, const JackProbe& probe) {
         echo_ = std::make_unique<RtMidiIn>(api_, kClientName, 16);
         echoTrap_.attach(*echo_);
         echo_->setCallback(&RtOutput::echoed, this);
         echo_->ignoreTypes(false, false, false);
-        JackProbe probe;
-        if (!probe) return notRunning(api_);
         const std::string ownFull = probe.fullName(ownName);
         const std::string echoName = uniquePortName("echo");
         if (auto f = openByName(*echo_, echoTrap_, ownFull, echoName)) return f;
@@ -340,7 +360,8 @@ public:
     }
 
     MidiFailure open(RtMidi::Api api, const std::string& source) {
-        if (!systemRunning(api)) return notRunning(api);
+        std::optional<JackProbe> probe;
+        if (auto f = checkSystem(api, probe)) return f;
         try {
             in_ = std::make_unique<RtMidiIn>(api, kClientName, 16);
             trap_.attach(*in_);
@@ -350,9 +371,8 @@ public:
             in_->ignoreTypes(false, true, true);
             const std::string ownName = uniquePortName("in");
             if (auto f = openByName(*in_, trap_, source, ownName)) return f;
-            if (api == RtMidi::UNIX_JACK) {
-                JackProbe probe;
-                if (!probe.waitConnected(source, probe.fullName(ownName)))
+            if (probe) {
+                if (!probe->waitConnected(source, probe->fullName(ownName)))
                     return failure(kErrorMidiSystem,
                                    QStringLiteral("The JACK connection from \"%1\" did not come up.")
                                        .arg(QString::fromStdString(source)),

@@ -139,10 +139,12 @@ TEST_F(MidiJackTest, AWholePatchArrivesCompleteInOrderByteExactAndSpaced) {
                 "most %.2f ms\n",
                 JackProcess::periodMs(), gaps.front(), gaps[gaps.size() / 2], mean,
                 gaps.back());
-    // Arrival is quantised to the JACK period; the gap runs from one delivery to the next
-    // hand-over, so no gap is shorter than the interval (less scheduling noise), and the
-    // pacing adds no more than about a period to it.
-    EXPECT_GE(gaps.front(), 19.0);
+    // The gap runs from one delivery to the next hand-over, and arrival is quantised to
+    // the JACK period: a gap is an interval plus part of a period. The recorder's clock is
+    // read in its own callback, which a busy machine may run late, so single gaps are
+    // allowed a period less; the median must hold the interval.
+    EXPECT_GE(gaps.front(), 20.0 - JackProcess::periodMs() - 1.0);
+    EXPECT_GE(gaps[gaps.size() / 2], 20.0);
     EXPECT_LT(gaps[gaps.size() / 2], 20.0 + 2 * JackProcess::periodMs() + 5.0);
 }
 
@@ -199,20 +201,19 @@ TEST_F(MidiJackTest, APortThatDisappearsBeforeTheOpenIsReportedAndNothingHangs) 
     EXPECT_FALSE(other.waitFor(1, 100));
 }
 
-TEST_F(MidiJackTest, AJackServerThatDiesDuringABracketIsReportedAndNothingHangs) {
+TEST_F(MidiJackTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHangs) {
     struct Case {
         int intervalMs;
         int messages;
-        int killAfterMs;  // 0: before the first message, so nothing ever drains
+        int stopAfterMs;  // 0: before the first message, so nothing ever drains
     };
     const std::vector<Case> cases{{20, 100, 300}, {0, 2000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.intervalMs);
         JackProcess doomed;
-        const QString name = QStringLiteral("kq7-test-%1-doomed").arg(::getpid());
-        ASSERT_TRUE(doomed.start(name)) << doomed.error().toStdString();
+        ASSERT_TRUE(doomed.start()) << doomed.error().toStdString();
         const QByteArray previous = qgetenv("JACK_DEFAULT_SERVER");
-        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
+        qputenv("JACK_DEFAULT_SERVER", doomed.name().toUtf8());
         auto recorder = std::make_unique<Recorder>("KQ7 Doomed");
         const int port = outputIndex("KQ7 Doomed:recorder");
         ASSERT_GE(port, 0);
@@ -220,8 +221,8 @@ TEST_F(MidiJackTest, AJackServerThatDiesDuringABracketIsReportedAndNothingHangs)
         service_.setStallBound(1000ms);
         lines_.clear();
         ASSERT_TRUE(service_.OpenOutput(port));
-        if (c.killAfterMs == 0) doomed.kill();
-        else QTimer::singleShot(c.killAfterMs, [&] { doomed.kill(); });
+        if (c.stopAfterMs == 0) doomed.stop();
+        else QTimer::singleShot(c.stopAfterMs, [&] { doomed.stop(); });
         const auto start = Clock::now();
         for (const Bytes& m : patchOf(c.messages)) service_.SendParameterMessage(m);
         service_.CloseOutput();
@@ -246,6 +247,23 @@ TEST_F(MidiJackTest, AJackServerThatDiesDuringABracketIsReportedAndNothingHangs)
     sendBracket(other, patchOf(3));
     EXPECT_TRUE(alive.waitFor(3, 1000));
     EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+}
+
+TEST_F(MidiJackTest, AMessageLongerThanJackCarriesIsRefusedAloudNotDropped) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0);
+    Bytes huge(20000, 0x10);
+    huge.front() = 0xF0;
+    huge.back() = 0xF7;
+    const auto around = patchOf(2);
+    service_.setIntervalMs(0);
+    sendBracket(port, {around[0], huge, around[1]});
+    ASSERT_EQ(lines_.size(), 1);
+    EXPECT_TRUE(lines_[0].startsWith("MIDI ERROR No.5\tERROR MESSAGE : A message of 20000 bytes is longer than"))
+        << lines_[0].toStdString();
+    ASSERT_TRUE(recorder.waitFor(2, 1000));
+    EXPECT_EQ(recorder.messages(), around);
 }
 
 TEST_F(MidiJackTest, PatchChangeArrivesAsBankSelectAndProgramChange) {

@@ -2,6 +2,10 @@
 // JACK servers of the tests' own: dummy driver (no sound hardware), no realtime, and a
 // server name of their own so they cannot disturb a user's JACK. JackServer starts one for
 // the whole test program and makes it every client's default (JACK_DEFAULT_SERVER).
+//
+// JACK keeps a machine-wide table of a few server slots, and a slot is reclaimed only by a
+// server of the same name. So the names come from a small pool, each held by a lock file
+// while a test program uses it, and servers are stopped, never killed.
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -9,7 +13,10 @@
 #include <csignal>
 #include <cstdio>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLockFile>
+#include <memory>
 #include <QProcess>
 #include <QThread>
 
@@ -25,13 +32,31 @@ public:
     }
     static double periodMs() { return 1000.0 * periodFrames() / kRate; }
 
+    static constexpr int kNames = 6;
+
     ~JackProcess() { stop(); }
 
-    // Starts `jackd -n name -r -d dummy` and waits, within a bound, until it answers.
+    // Starts `jackd -n kq7-test-N -r -S -d dummy` under the first name of the pool that no
+    // other test program holds, and waits, within a bound, until it answers.
+    bool start() {
+        for (int n = 1; n <= kNames; ++n) {
+            auto lock = std::make_unique<QLockFile>(QDir::temp().filePath(QStringLiteral("kq7-jack-%1.lock").arg(n)));
+            lock->setStaleLockTime(0);
+            if (!lock->tryLock(0)) continue;
+            lock_ = std::move(lock);
+            return start(QStringLiteral("kq7-test-%1").arg(n));
+        }
+        error_ = QStringLiteral("every JACK server name of the tests is in use");
+        return false;
+    }
+
     bool start(const QString& name) {
         name_ = name;
         process_.setProgram(QStringLiteral("jackd"));
-        process_.setArguments({"-n", name, "-r", "-d", "dummy", "-r", QString::number(kRate), "-p",
+        // -S: each cycle waits for every client. In the default asynchronous mode a client
+        // that a busy machine runs late misses that cycle's MIDI, which the tests would
+        // count against the sender.
+        process_.setArguments({"-n", name, "-r", "-S", "-d", "dummy", "-r", QString::number(kRate), "-p",
                                QString::number(periodFrames())});
         process_.setProcessChannelMode(QProcess::MergedChannels);
         // The server goes with the test program, however that ends.
@@ -59,19 +84,17 @@ public:
 
     // Stops the server, within a bound; KQ7_JACK_LOG=1 prints what it said.
     void stop() {
-        if (process_.state() == QProcess::NotRunning) return;
+        if (process_.state() == QProcess::NotRunning) {
+            lock_.reset();
+            return;
+        }
         process_.terminate();
         if (!process_.waitForFinished(5000)) {
             process_.kill();
             process_.waitForFinished(2000);
         }
         if (qEnvironmentVariableIsSet("KQ7_JACK_LOG")) std::fprintf(stderr, "%s\n", process_.readAll().constData());
-    }
-
-    // Ends the server at once, as a crash would.
-    void kill() {
-        process_.kill();
-        process_.waitForFinished(2000);
+        lock_.reset();
     }
 
     const QString& name() const { return name_; }
@@ -79,6 +102,7 @@ public:
 
 private:
     QString name_, error_;
+    std::unique_ptr<QLockFile> lock_;
     QProcess process_;
 };
 
@@ -88,12 +112,11 @@ public:
     static QString startError() { return error_; }
 
     void SetUp() override {
-        const QString name = QStringLiteral("kq7-test-%1").arg(::getpid());
-        qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
         qputenv("JACK_NO_START_SERVER", "1");
-        running_ = server_.start(name);
+        running_ = server_.start();
         error_ = server_.error();
+        qputenv("JACK_DEFAULT_SERVER", server_.name().toUtf8());
     }
 
     void TearDown() override {
