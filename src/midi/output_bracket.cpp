@@ -74,7 +74,12 @@ void OutputBracket::run() {
     auto flush = [&] {
         const MidiFailure f = connection_->flush(stallBound_);
         reportDelivered();
-        if (f) postFailure(f);
+        if (!f) {
+            // A flush that succeeds has delivered everything handed over.
+            for (; !handed.empty(); ++reported, handed.pop_front()) postDone(handed.front());
+            return true;
+        }
+        postFailure(f);
         return !f.portFailed;
     };
 
