@@ -9,5 +9,7 @@ namespace kq7::cli {
 
 int messageCommand(const Args& args, std::ostream& out, std::ostream& err);
 int exportCommand(const Args& args, std::ostream& out, std::ostream& err);
+int portsCommand(const Args& args, std::ostream& out, std::ostream& err);
+int sendCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

@@ -28,6 +28,10 @@ const std::vector<Command>& commands() {
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
         {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]", "the messages the editor sends for a patch",
          exportCommand},
+        {"ports", "ports", "list the MIDI input and output ports with their index and MIDI system", portsCommand},
+        {"send", "send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
+         "send a patch to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
+         sendCommand},
     };
     return table;
 }

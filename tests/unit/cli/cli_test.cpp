@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
+
+#include "files/record_file.h"
 
 namespace kq7::cli {
 namespace {
@@ -67,6 +73,56 @@ TEST(Tool, HelpAndVersion) {
     EXPECT_EQ(version.code, kExitOk);
     EXPECT_EQ(version.out.rfind("kq7-tool ", 0), 0u);
     EXPECT_EQ(runTool({}).code, kExitUsage);
+}
+
+}  // namespace
+}  // namespace kq7::cli
+
+namespace kq7::cli {
+namespace {
+
+TEST(ToolPorts, ListsTheSimulatedUnitAmongInputsAndOutputs) {
+    const Outcome o = runTool({"ports"});
+    EXPECT_EQ(o.code, kExitOk) << o.err;
+    EXPECT_NE(o.out.find("Input ports:"), std::string::npos);
+    EXPECT_NE(o.out.find("Output ports:"), std::string::npos);
+    EXPECT_NE(o.out.find("Simulator  KQ-7 Simulator\n"), std::string::npos) << o.out;
+}
+
+TEST(ToolSend, DeliversToTheSimulatedUnitAndRefusesWhatItCannotDo) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kq7-cli-send-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto patch = dir / "p.KQ7";
+    files::Record record;
+    record.head = 3;
+    ASSERT_FALSE(files::writeRecordFile(patch, record));
+
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* err;  // start of the one-line reason
+    };
+    const std::vector<Case> cases{
+        {{"send", patch.string(), "--port", "KQ-7 Simulator", "--interval-ms", "0", "--settle-ms", "0"}, kExitOk, ""},
+        {{"send", patch.string(), "--port", "No Such Port"}, kExitFailure, "kq7-tool: no MIDI output port 'No Such Port'"},
+        {{"send", patch.string(), "--port", "99"}, kExitFailure, "kq7-tool: no MIDI output port '99'"},
+        {{"send", (dir / "missing.KQ7").string(), "--port", "0"}, kExitFailure, "kq7-tool: "},
+        {{"send", patch.string()}, kExitUsage, "kq7-tool: send needs"},
+        {{"send", patch.string(), "--port", "0", "--interval-ms", "501"}, kExitUsage,
+         "kq7-tool: --interval-ms must be a whole number from 0 to 500"},
+        {{"send", patch.string(), "--port", "0", "--settle-ms", "x"}, kExitUsage, "kq7-tool: --settle-ms must be"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTool(c.args);
+        EXPECT_EQ(o.code, c.code) << o.err;
+        EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+        if (c.code != kExitOk) {
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        }
+    }
+    // The algorithm type, then ACOUSTIC MULTI with every block off: ten messages.
+    EXPECT_EQ(runTool(cases[0].args).out, "sent 11 messages to KQ-7 Simulator\n");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// kq7-tool ports
+#include "cli/command_list.h"
+#include "cli/commands.h"
+#include "midi/midi_service.h"
+
+namespace kq7::cli {
+
+namespace {
+
+void listPorts(std::ostream& out, const char* title, const QStringList& names, auto apiOf) {
+    out << title << '\n';
+    if (names.isEmpty()) out << "  (none)\n";
+    for (int i = 0; i < names.size(); ++i)
+        out << "  " << i << "  " << apiOf(i).leftJustified(9).toStdString() << "  " << names[i].toStdString() << '\n';
+}
+
+}  // namespace
+
+int portsCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) return usageError(err, "ports takes no arguments");
+    midi::MidiService service;
+    listPorts(out, "Input ports:", service.inputPortNames(), [&](int i) { return service.inputPortApi(i); });
+    listPorts(out, "Output ports:", service.outputPortNames(), [&](int i) { return service.outputPortApi(i); });
+    return kExitOk;
+}
+
+}  // namespace kq7::cli

@@ -1,0 +1,213 @@
+#include "midi/midi_service.h"
+
+#include <algorithm>
+
+#include "midi/output_bracket.h"
+#include "midi/rtmidi_backend.h"
+
+namespace kq7::midi {
+
+// Shared with the input port's thread: whether its messages are wanted.
+struct InputGate {
+    std::atomic<bool> listening{false};
+};
+
+MidiService::MidiService(QObject* parent) : MidiService(makeRtMidiBackends(), parent) {}
+
+MidiService::MidiService(std::vector<std::unique_ptr<MidiBackend>> backends, QObject* parent)
+    : QObject(parent), backends_(std::move(backends)) {
+    auto simulator = std::make_unique<SimulatedUnit>();
+    simulator_ = simulator.get();
+    backends_.push_back(std::move(simulator));
+    refreshPorts();
+}
+
+MidiService::~MidiService() {
+    output_.reset();
+    closeInput();
+}
+
+void MidiService::refreshPorts() {
+    inputs_.clear();
+    outputs_.clear();
+    for (const auto& backend : backends_) {
+        backend->refresh();
+        for (const QString& name : backend->inputPorts()) inputs_.push_back({name, backend.get()});
+        for (const QString& name : backend->outputPorts()) outputs_.push_back({name, backend.get()});
+    }
+}
+
+namespace {
+
+QStringList namesOf(const auto& ports) {
+    QStringList names;
+    for (const auto& p : ports) names << p.name;
+    return names;
+}
+
+}  // namespace
+
+QStringList MidiService::inputPortNames() const { return namesOf(inputs_); }
+
+QStringList MidiService::outputPortNames() const { return namesOf(outputs_); }
+
+QString MidiService::inputPortApi(int index) const {
+    const Port* p = port(inputs_, index);
+    return p ? p->backend->apiName() : QString();
+}
+
+QString MidiService::outputPortApi(int index) const {
+    const Port* p = port(outputs_, index);
+    return p ? p->backend->apiName() : QString();
+}
+
+const MidiService::Port* MidiService::port(const std::vector<Port>& ports, int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= ports.size()) return nullptr;
+    return &ports[static_cast<std::size_t>(index)];
+}
+
+MidiFailure MidiService::noSuchPort(int index, bool output) const {
+    const QString kind = output ? QStringLiteral("output") : QStringLiteral("input");
+    if (index < 0) return failure(kErrorNoSuchPort, QStringLiteral("No MIDI %1 port is chosen.").arg(kind), true);
+    return failure(kErrorNoSuchPort, QStringLiteral("There is no MIDI %1 port number %2.").arg(kind).arg(index), true);
+}
+
+void MidiService::reportOpenFailure(const MidiFailure& f) {
+    Q_EMIT errorBox(f.text);
+    Q_EMIT reportLine(openErrorLine(f));
+}
+
+std::unique_ptr<OutputConnection> MidiService::openOutputPort(int index) {
+    const Port* p = port(outputs_, index);
+    if (!p) {
+        reportOpenFailure(noSuchPort(index, true));
+        return nullptr;
+    }
+    auto opened = p->backend->openOutput(p->name);
+    if (!opened.connection) reportOpenFailure(opened.failure);
+    return std::move(opened.connection);
+}
+
+bool MidiService::OpenOutput(int index) {
+    if (bracket_ == Bracket::Open) {
+        // The open bracket keeps its sends; this one is refused.
+        reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
+        return false;
+    }
+    bracket_ = Bracket::Skipping;
+    if (closing_ > 0) {
+        reportOpenFailure(failure(kErrorBusy, QStringLiteral("The previous transfer to the MIDI output is still "
+                                                             "being delivered. Try again when it has finished.")));
+        return false;
+    }
+    auto connection = openOutputPort(index);
+    if (!connection) return false;
+    OutputBracket::Hooks hooks{
+        .progress = [this](int delivered, int total) { Q_EMIT messageDelivered(delivered, total); },
+        .failed = [this](const MidiFailure& f) { Q_EMIT reportLine(sendErrorLine(f)); },
+    };
+    output_ = std::make_unique<OutputBracket>(std::move(connection), intervalMs_, stallBound_, std::move(hooks));
+    bracket_ = Bracket::Open;
+    return true;
+}
+
+void MidiService::SendParameterMessage(std::span<const std::uint8_t> bytes) {
+    if (bracket_ != Bracket::Open || !output_) return;
+    output_->add(bytes);
+}
+
+void MidiService::CloseOutput() {
+    const Bracket was = bracket_;
+    bracket_ = Bracket::Closed;
+    if (was != Bracket::Open || !output_) return;
+    std::unique_ptr<OutputBracket> closing = std::move(output_);
+    ++closing_;
+    closing->close();
+    --closing_;
+    if (closing->portFailure() && closing->delivered() < closing->total())
+        Q_EMIT reportLine(sendErrorLine(failure(
+            closing->portFailure().number, QStringLiteral("%1 of %2 messages were not delivered.")
+                               .arg(closing->total() - closing->delivered())
+                               .arg(closing->total()))));
+}
+
+int MidiService::pendingCount() const { return output_ ? output_->pendingCount() : 0; }
+
+bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
+    if (bank < 0 || bank > 127 || program < 0 || program > 127) {
+        reportOpenFailure(failure(kErrorBadValue, QStringLiteral("Bank %1 or program %2 is outside 0 to 127.")
+                                                      .arg(bank)
+                                                      .arg(program)));
+        return false;
+    }
+    if (bracket_ == Bracket::Open || closing_ > 0) {
+        reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
+        return false;
+    }
+    const auto connection = openOutputPort(outputIndex);
+    if (!connection) return false;
+    OutputConnection& out = *connection;
+    const auto bankMessage = bankSelect(static_cast<std::uint8_t>(bank));
+    const auto programMessage = programChange(static_cast<std::uint8_t>(program));
+    MidiFailure f = out.send(bankMessage, stallBound_);
+    if (!f) f = out.send(programMessage, stallBound_);
+    if (!f) f = out.flush(stallBound_);
+    if (f) {
+        Q_EMIT reportLine(sendErrorLine(f));
+        return false;
+    }
+    return true;
+}
+
+void MidiService::setIntervalMs(int ms) { intervalMs_ = std::clamp(ms, 0, kMaxIntervalMs); }
+
+int MidiService::intervalMs() const { return intervalMs_; }
+
+void MidiService::setStallBound(std::chrono::milliseconds bound) { stallBound_ = bound; }
+
+bool MidiService::openInput(int index) {
+    closeInput();
+    const Port* p = port(inputs_, index);
+    if (!p) {
+        reportOpenFailure(noSuchPort(index, false));
+        return false;
+    }
+    auto gate = std::make_shared<InputGate>();
+    // Runs on the port's thread: copy, cut into blocks, post to the UI thread.
+    InputHandler handler = [this, gate](std::span<const std::uint8_t> message) {
+        if (!gate->listening.load() || !isSysEx(message)) return;
+        for (Bytes& block : inputBlocks(message)) {
+            QByteArray bytes(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
+            QMetaObject::invokeMethod(
+                this,
+                [this, gate, bytes] {
+                    if (gate == gate_) Q_EMIT sysexReceived(bytes);
+                },
+                Qt::QueuedConnection);
+        }
+    };
+    auto opened = p->backend->openInput(p->name, std::move(handler));
+    if (!opened.connection) {
+        reportOpenFailure(opened.failure);
+        return false;
+    }
+    input_ = std::move(opened.connection);
+    gate_ = std::move(gate);
+    return true;
+}
+
+void MidiService::startInput() {
+    if (gate_) gate_->listening = true;
+}
+
+void MidiService::stopInput() {
+    if (gate_) gate_->listening = false;
+}
+
+void MidiService::closeInput() {
+    if (gate_) gate_->listening = false;
+    input_.reset();
+    gate_.reset();
+}
+
+}  // namespace kq7::midi

@@ -1,0 +1,345 @@
+// The MIDI service against a real JACK server: a recording client (RtMidi, JACK API)
+// checks what arrives, a sending client feeds the service's input.
+#include <RtMidi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <numeric>
+#include <sstream>
+#include <thread>
+
+#include <QThread>
+#include <QTimer>
+
+#include "cli/commands.h"
+#include "files/record_file.h"
+#include "midi/midi_service.h"
+#include "protocol/message.h"
+#include "support/jack_server.h"
+#include "support/qt_app.h"
+
+namespace kq7::test {
+namespace {
+
+using namespace std::chrono_literals;
+using midi::Bytes;
+using midi::MidiService;
+using Clock = std::chrono::steady_clock;
+
+const auto* const kJack = ::testing::AddGlobalTestEnvironment(new JackServer);
+
+// A JACK client with one MIDI input port that records each message and when it came.
+class Recorder {
+public:
+    explicit Recorder(const std::string& client = "KQ7 Recorder") : in_(RtMidi::UNIX_JACK, client, 100) {
+        in_.setCallback(&Recorder::received, this);
+        in_.ignoreTypes(false, false, false);
+        in_.openVirtualPort("recorder");
+    }
+    ~Recorder() { in_.closePort(); }
+
+    std::vector<Bytes> messages() const {
+        std::lock_guard lock(mutex_);
+        return messages_;
+    }
+    std::vector<Clock::time_point> times() const {
+        std::lock_guard lock(mutex_);
+        return times_;
+    }
+    bool waitFor(std::size_t count, int boundMs) const {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(boundMs);
+        while (Clock::now() < deadline) {
+            if (messages().size() >= count) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return messages().size() >= count;
+    }
+
+private:
+    static void received(double, std::vector<unsigned char>* m, void* self) {
+        auto* r = static_cast<Recorder*>(self);
+        std::lock_guard lock(r->mutex_);
+        r->messages_.emplace_back(m->begin(), m->end());
+        r->times_.push_back(Clock::now());
+    }
+
+    RtMidiIn in_;
+    mutable std::mutex mutex_;
+    std::vector<Bytes> messages_;
+    std::vector<Clock::time_point> times_;
+};
+
+class MidiJackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(JackServer::running()) << JackServer::startError().toStdString();
+        QObject::connect(&service_, &MidiService::reportLine, [this](const QString& l) { lines_ << l; });
+        QObject::connect(&service_, &MidiService::errorBox, [this](const QString& t) { boxes_ << t; });
+        QObject::connect(&service_, &MidiService::sysexReceived, [this](const QByteArray& b) {
+            received_.push_back(b);
+            onUiThread_ = onUiThread_ && QThread::currentThread() == qApp->thread();
+        });
+    }
+
+    int outputIndex(const QString& name) {
+        service_.refreshPorts();
+        return static_cast<int>(service_.outputPortNames().indexOf(name));
+    }
+    int inputIndex(const QString& name) {
+        service_.refreshPorts();
+        return static_cast<int>(service_.inputPortNames().indexOf(name));
+    }
+
+    void sendBracket(int port, const std::vector<Bytes>& messages) {
+        ASSERT_TRUE(service_.OpenOutput(port)) << boxes_.join('\n').toStdString();
+        for (const Bytes& m : messages) service_.SendParameterMessage(m);
+        service_.CloseOutput();
+    }
+
+    static std::vector<Bytes> patchOf(int n) {
+        std::vector<Bytes> messages;
+        for (int i = 0; i < n; ++i)
+            messages.push_back(protocol::parameterMessage(
+                {0x20, static_cast<std::uint8_t>(1 + (i / 128) % 2), static_cast<std::uint8_t>(i % 128)}, i * 37,
+                i % 3 ? 4 : 2));
+        return messages;
+    }
+
+    MidiService service_;
+    QStringList lines_, boxes_;
+    std::vector<QByteArray> received_;
+    bool onUiThread_ = true;
+};
+
+TEST_F(MidiJackTest, AWholePatchArrivesCompleteInOrderByteExactAndSpaced) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0) << service_.outputPortNames().join(", ").toStdString();
+    EXPECT_EQ(service_.outputPortApi(port), "JACK");
+    const auto messages = patchOf(180);
+    service_.setIntervalMs(20);
+    sendBracket(port, messages);
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+    ASSERT_TRUE(recorder.waitFor(180, 2000)) << recorder.messages().size() << " first "
+                                             << ::testing::PrintToString(recorder.messages().front());
+    EXPECT_EQ(recorder.messages(), messages);
+
+    const auto times = recorder.times();
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+    std::sort(gaps.begin(), gaps.end());
+    const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / static_cast<double>(gaps.size());
+    std::printf("spacing at 20 ms over JACK (period %.1f ms): least %.2f ms, median %.2f ms, mean %.2f ms, "
+                "most %.2f ms\n",
+                JackProcess::periodMs(), gaps.front(), gaps[gaps.size() / 2], mean,
+                gaps.back());
+    // The gap runs from one delivery to the next hand-over, and arrival is quantised to
+    // the JACK period: a gap is an interval plus part of a period. The recorder's clock is
+    // read in its own callback, which a busy machine may run late, so single gaps are
+    // allowed a period less; the median must hold the interval.
+    EXPECT_GE(gaps.front(), 20.0 - JackProcess::periodMs() - 1.0);
+    EXPECT_GE(gaps[gaps.size() / 2], 20.0);
+    EXPECT_LT(gaps[gaps.size() / 2], 20.0 + 2 * JackProcess::periodMs() + 5.0);
+}
+
+TEST_F(MidiJackTest, FiveThousandMessagesWithNoIntervalAllArrive) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0);
+    service_.setIntervalMs(0);
+    const auto messages = patchOf(5000);
+    const auto start = Clock::now();
+    sendBracket(port, messages);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("5000 messages over JACK with no interval: %.0f ms, %.0f messages/s\n", 1000 * seconds,
+                5000 / seconds);
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+    ASSERT_TRUE(recorder.waitFor(5000, 5000)) << recorder.messages().size();
+    EXPECT_EQ(recorder.messages(), messages);
+}
+
+TEST_F(MidiJackTest, ClosingRightAfterTheLastSendLosesNothing) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0);
+    service_.setIntervalMs(0);
+    for (int round = 0; round < 5; ++round) {
+        const auto messages = patchOf(40 + round);
+        const std::size_t before = recorder.messages().size();
+        sendBracket(port, messages);
+        // Delivered means delivered: the recorder has them (within the one JACK cycle
+        // that carried the last one to both).
+        ASSERT_TRUE(recorder.waitFor(before + messages.size(), 50)) << round;
+        const auto all = recorder.messages();
+        EXPECT_EQ(std::vector<Bytes>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), messages);
+    }
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+}
+
+TEST_F(MidiJackTest, APortThatDisappearsBeforeTheOpenIsReportedAndNothingHangs) {
+    int port = -1;
+    {
+        Recorder recorder("KQ7 Vanishing");
+        port = outputIndex("KQ7 Vanishing:recorder");
+        ASSERT_GE(port, 0);
+    }
+    Recorder other("KQ7 Other");  // a port that may have taken the index meanwhile
+    const auto start = Clock::now();
+    EXPECT_FALSE(service_.OpenOutput(port));
+    for (const Bytes& m : patchOf(20)) service_.SendParameterMessage(m);
+    service_.CloseOutput();
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_EQ(boxes_, QStringList{"The MIDI port \"KQ7 Vanishing:recorder\" is no longer available. Choose the port "
+                                  "again."});
+    EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.3"});
+    EXPECT_FALSE(other.waitFor(1, 100));
+}
+
+TEST_F(MidiJackTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHangs) {
+    struct Case {
+        int intervalMs;
+        int messages;
+        int stopAfterMs;  // 0: before the first message, so nothing ever drains
+    };
+    const std::vector<Case> cases{{20, 100, 300}, {0, 2000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intervalMs);
+        JackProcess doomed;
+        ASSERT_TRUE(doomed.start()) << doomed.error().toStdString();
+        const QByteArray previous = qgetenv("JACK_DEFAULT_SERVER");
+        qputenv("JACK_DEFAULT_SERVER", doomed.name().toUtf8());
+        auto recorder = std::make_unique<Recorder>("KQ7 Doomed");
+        const int port = outputIndex("KQ7 Doomed:recorder");
+        ASSERT_GE(port, 0);
+        service_.setIntervalMs(c.intervalMs);
+        service_.setStallBound(1000ms);
+        lines_.clear();
+        ASSERT_TRUE(service_.OpenOutput(port));
+        if (c.stopAfterMs == 0) doomed.stop();
+        else QTimer::singleShot(c.stopAfterMs, [&] { doomed.stop(); });
+        const auto start = Clock::now();
+        for (const Bytes& m : patchOf(c.messages)) service_.SendParameterMessage(m);
+        service_.CloseOutput();
+        const auto took = Clock::now() - start;
+        recorder.reset();
+        qputenv("JACK_DEFAULT_SERVER", previous);
+
+        EXPECT_LT(took, 10s);
+        ASSERT_EQ(lines_.size(), 2) << lines_.join('\n').toStdString();
+        EXPECT_TRUE(lines_[0].startsWith(
+            "MIDI ERROR No.7\tERROR MESSAGE : The MIDI port \"KQ7 Doomed:recorder\" took no data for 1000 ms"))
+            << lines_[0].toStdString();
+        EXPECT_TRUE(lines_[1].endsWith(QStringLiteral(" of %1 messages were not delivered.").arg(c.messages)))
+            << lines_[1].toStdString();
+    }
+    // The program's own server is untouched.
+    Recorder alive;
+    const int other = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(other, 0);
+    lines_.clear();
+    service_.setIntervalMs(0);
+    sendBracket(other, patchOf(3));
+    EXPECT_TRUE(alive.waitFor(3, 1000));
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+}
+
+TEST_F(MidiJackTest, AMessageLongerThanJackCarriesIsRefusedAloudNotDropped) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0);
+    Bytes huge(20000, 0x10);
+    huge.front() = 0xF0;
+    huge.back() = 0xF7;
+    const auto around = patchOf(2);
+    service_.setIntervalMs(0);
+    sendBracket(port, {around[0], huge, around[1]});
+    ASSERT_EQ(lines_.size(), 1);
+    EXPECT_TRUE(lines_[0].startsWith("MIDI ERROR No.5\tERROR MESSAGE : A message of 20000 bytes is longer than"))
+        << lines_[0].toStdString();
+    ASSERT_TRUE(recorder.waitFor(2, 1000));
+    EXPECT_EQ(recorder.messages(), around);
+}
+
+TEST_F(MidiJackTest, PatchChangeArrivesAsBankSelectAndProgramChange) {
+    Recorder recorder;
+    const int port = outputIndex("KQ7 Recorder:recorder");
+    ASSERT_GE(port, 0);
+    ASSERT_TRUE(service_.sendPatchChange(port, 5, 99));
+    ASSERT_TRUE(recorder.waitFor(2, 1000));
+    EXPECT_EQ(recorder.messages(), (std::vector<Bytes>{{0xB0, 0x00, 0x05}, {0xC0, 0x63}}));
+}
+
+TEST_F(MidiJackTest, InputDeliversWholeMessagesAndIgnoresShortOnes) {
+    RtMidiOut sender(RtMidi::UNIX_JACK, "KQ7 Sender");
+    sender.openVirtualPort("sender");
+    const int port = inputIndex("KQ7 Sender:sender");
+    ASSERT_GE(port, 0) << service_.inputPortNames().join(", ").toStdString();
+    ASSERT_TRUE(service_.openInput(port)) << boxes_.join('\n').toStdString();
+    service_.startInput();
+
+    const Bytes fifteen = protocol::parameterMessage({0x20, 0, 0}, 5, 4);
+    Bytes big(100000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i % 128);
+    big.front() = 0xF0;
+    big.back() = 0xF7;
+
+    const Bytes noteOn{0x90, 0x40, 0x7F}, volume{0xB0, 0x07, 0x40}, noteOff{0x80, 0x40, 0x00};
+    std::thread client([&] {
+        sender.sendMessage(&noteOn);
+        sender.sendMessage(&fifteen);
+        sender.sendMessage(&volume);
+        // One JACK event holds at most a period's buffer: the long message goes in pieces,
+        // a few periods apart, and the receiving side joins them.
+        for (std::size_t at = 0; at < big.size(); at += 4000) {
+            const std::size_t n = std::min<std::size_t>(4000, big.size() - at);
+            sender.sendMessage(big.data() + at, n);
+            std::this_thread::sleep_for(10ms);
+        }
+        sender.sendMessage(&noteOff);
+    });
+    const bool arrived = processEventsUntil([&] { return received_.size() >= 2; }, 5000);
+    client.join();
+    ASSERT_TRUE(arrived) << received_.size();
+    processEventsUntil([] { return false; }, 100);  // nothing else may follow
+    ASSERT_EQ(received_.size(), 2u);
+    EXPECT_EQ(received_[0], QByteArray(reinterpret_cast<const char*>(fifteen.data()), 15));
+    EXPECT_EQ(received_[1], QByteArray(reinterpret_cast<const char*>(big.data()), 100000));
+    EXPECT_TRUE(onUiThread_);
+    service_.closeInput();
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+}
+
+TEST_F(MidiJackTest, KqToolSendDeliversThePatchMessages) {
+    Recorder recorder;
+    files::Record record;
+    record.head = 7;
+    const auto path = std::filesystem::temp_directory_path() / ("kq7-send-" + std::to_string(::getpid()) + ".KQ7");
+    ASSERT_FALSE(files::writeRecordFile(path, record));
+
+    std::ostringstream out, err;
+    const int code = cli::run({"send", path.string(), "--port", "KQ7 Recorder:recorder", "--interval-ms", "5",
+                               "--settle-ms", "10"},
+                              out, err);
+    std::filesystem::remove(path);
+    EXPECT_EQ(code, cli::kExitOk) << err.str();
+    std::ostringstream expected, unused;
+    cli::run({"message", "20", "00", "00", "7", "--form", "4"}, expected, unused);
+    ASSERT_TRUE(recorder.waitFor(1, 1000));
+    std::ostringstream got;
+    for (std::size_t i = 0; i < recorder.messages().front().size(); ++i)
+        got << (i ? " " : "") << std::uppercase << std::hex << (recorder.messages().front()[i] < 16 ? "0" : "")
+            << static_cast<int>(recorder.messages().front()[i]);
+    EXPECT_EQ(got.str() + "\n", expected.str());
+
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::run({"send", "/nonexistent/x.KQ7", "--port", "0"}, out2, err2), cli::kExitFailure);
+}
+
+}  // namespace
+}  // namespace kq7::test

@@ -1,0 +1,306 @@
+#include "midi/midi_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <QTimer>
+
+#include "protocol/message.h"
+#include "support/qt_app.h"
+#include "unit/midi/fake_backend.h"
+
+namespace kq7::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MidiServiceTest : public ::testing::Test {
+protected:
+    MidiServiceTest() {
+        auto backend = std::make_unique<FakeBackend>(state_, QStringList{"Fake In"}, QStringList{"Fake Out A", "Fake Out B"});
+        fake_ = backend.get();
+        std::vector<std::unique_ptr<MidiBackend>> backends;
+        backends.push_back(std::move(backend));
+        service_ = std::make_unique<MidiService>(std::move(backends));
+        service_->setStallBound(200ms);
+        QObject::connect(service_.get(), &MidiService::reportLine, [this](const QString& l) { lines_ << l; });
+        QObject::connect(service_.get(), &MidiService::errorBox, [this](const QString& t) { boxes_ << t; });
+        QObject::connect(service_.get(), &MidiService::messageDelivered,
+                         [this](int d, int t) { progress_.emplace_back(d, t); });
+        QObject::connect(service_.get(), &MidiService::sysexReceived, [this](const QByteArray& b) {
+            received_.push_back(b);
+            receivedOnUiThread_ = receivedOnUiThread_ && QThread::currentThread() == qApp->thread();
+        });
+    }
+
+    // One bracket to output `port` with `messages`, each handed over from a 256-byte buffer.
+    bool sendBracket(int port, const std::vector<Bytes>& messages) {
+        const bool opened = service_->OpenOutput(port);
+        for (const Bytes& m : messages) {
+            std::array<std::uint8_t, 256> buffer{};
+            std::copy(m.begin(), m.end(), buffer.begin());
+            service_->SendParameterMessage(std::span(buffer.data(), m.size()));
+        }
+        service_->CloseOutput();
+        return opened;
+    }
+
+    std::vector<Bytes> sent() {
+        std::lock_guard lock(state_->mutex);
+        return state_->sent;
+    }
+
+    static std::vector<Bytes> patchOf(int n) {
+        std::vector<Bytes> messages;
+        for (int i = 0; i < n; ++i)
+            messages.push_back(protocol::parameterMessage({0x20, static_cast<std::uint8_t>(1 + i / 128),
+                                                           static_cast<std::uint8_t>(i % 128)},
+                                                          i, i % 2 ? 2 : 4));
+        return messages;
+    }
+
+    std::shared_ptr<FakeState> state_ = std::make_shared<FakeState>();
+    FakeBackend* fake_ = nullptr;
+    std::unique_ptr<MidiService> service_;
+    QStringList lines_, boxes_;
+    std::vector<std::pair<int, int>> progress_;
+    std::vector<QByteArray> received_;
+    bool receivedOnUiThread_ = true;
+};
+
+TEST_F(MidiServiceTest, ListsTheSystemsPortsFirstAndTheSimulatedUnitLast) {
+    EXPECT_EQ(service_->inputPortNames(), (QStringList{"Fake In", "KQ-7 Simulator"}));
+    EXPECT_EQ(service_->outputPortNames(), (QStringList{"Fake Out A", "Fake Out B", "KQ-7 Simulator"}));
+    EXPECT_EQ(service_->outputPortApi(1), "Fake");
+    EXPECT_EQ(service_->outputPortApi(2), "Simulator");
+    EXPECT_EQ(service_->outputPortApi(3), "");
+    fake_->setPorts({}, {"Fake Out C"});
+    service_->refreshPorts();
+    EXPECT_EQ(service_->inputPortNames(), (QStringList{"KQ-7 Simulator"}));
+    EXPECT_EQ(service_->outputPortNames(), (QStringList{"Fake Out C", "KQ-7 Simulator"}));
+}
+
+TEST_F(MidiServiceTest, DeliversEveryMessageInOrderExactlyAsHandedOver) {
+    service_->setIntervalMs(0);
+    for (const bool confirmOnFlushOnly : {false, true}) {
+        state_->confirmOnFlushOnly = confirmOnFlushOnly;
+        state_->sent.clear();
+        progress_.clear();
+        const auto messages = patchOf(180);
+        ASSERT_TRUE(sendBracket(0, messages));
+        EXPECT_EQ(sent(), messages) << "only the message bytes, never the buffer behind them";
+        EXPECT_EQ(service_->pendingCount(), 0);
+        ASSERT_FALSE(progress_.empty());
+        EXPECT_EQ(progress_.back(), std::make_pair(180, 180));
+        EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+    }
+}
+
+TEST_F(MidiServiceTest, SpacesSystemExclusiveMessagesByTheInterval) {
+    service_->setIntervalMs(15);
+    ASSERT_TRUE(sendBracket(0, patchOf(6)));
+    ASSERT_EQ(state_->sentAt.size(), 6u);
+    for (std::size_t i = 1; i < state_->sentAt.size(); ++i)
+        EXPECT_GE(state_->sentAt[i] - state_->sentAt[i - 1], 15ms) << i;
+    service_->setIntervalMs(900);
+    EXPECT_EQ(service_->intervalMs(), 500);
+    service_->setIntervalMs(-3);
+    EXPECT_EQ(service_->intervalMs(), 0);
+}
+
+TEST_F(MidiServiceTest, KeepsProcessingEventsWhileABracketDelivers) {
+    service_->setIntervalMs(0);
+    state_->sendDelay = 5ms;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    ASSERT_TRUE(sendBracket(0, patchOf(30)));
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(sent().size(), 30u);
+    // Progress came message by message, not all at the end.
+    EXPECT_GT(progress_.size(), 10u);
+}
+
+TEST_F(MidiServiceTest, AnOpenFailureShowsOneBoxAndLineAndSkipsTheBracket) {
+    struct Case {
+        int port;
+        MidiFailure scripted;
+        QString box;
+        QString line;
+    };
+    const std::vector<Case> cases{
+        {0, portGoneFailure("Fake Out A"), "The MIDI port \"Fake Out A\" is no longer available. Choose the port again.",
+         "MIDI ERROR No.3"},
+        {1, failure(kErrorMidiSystem, "driver says no"), "driver says no", "MIDI ERROR No.1"},
+        {-1, {}, "No MIDI output port is chosen.", "MIDI ERROR No.2"},
+        {7, {}, "There is no MIDI output port number 7.", "MIDI ERROR No.2"},
+    };
+    for (const auto& c : cases) {
+        state_->openFailure = c.scripted;
+        lines_.clear();
+        boxes_.clear();
+        EXPECT_FALSE(sendBracket(c.port, patchOf(20)));
+        EXPECT_EQ(boxes_, QStringList{c.box});
+        EXPECT_EQ(lines_, QStringList{c.line});
+        EXPECT_TRUE(sent().empty());
+    }
+    // The failure is not remembered: the next operation tries again.
+    state_->openFailure = {};
+    EXPECT_TRUE(sendBracket(0, patchOf(2)));
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+TEST_F(MidiServiceTest, AFailedSendLeavesOneLineAndTheOthersAreDelivered) {
+    service_->setIntervalMs(0);
+    state_->sendFailures[1] = failure(kErrorRefused, "refused by the port");
+    auto messages = patchOf(4);
+    messages.insert(messages.begin() + 3, Bytes{0xF0, 0x41, 0x10});  // not complete: never handed over
+    ASSERT_TRUE(sendBracket(0, messages));
+    ASSERT_EQ(lines_.size(), 2);
+    EXPECT_EQ(lines_[0], "MIDI ERROR No.6\tERROR MESSAGE : refused by the port");
+    EXPECT_TRUE(lines_[1].startsWith("MIDI ERROR No.6\tERROR MESSAGE : A message of 3 bytes is not one complete"));
+    const auto all = patchOf(4);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{all[0], all[2], all[3]}));
+    EXPECT_EQ(service_->pendingCount(), 0);
+    EXPECT_TRUE(boxes_.isEmpty());
+}
+
+TEST_F(MidiServiceTest, APortThatFailsEndsTheBracketWithoutHanging) {
+    service_->setIntervalMs(0);
+    state_->sendFailures[2] = failure(kErrorStalled, "took no data", true);
+    ASSERT_TRUE(sendBracket(0, patchOf(10)));
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(lines_, (QStringList{"MIDI ERROR No.7\tERROR MESSAGE : took no data",
+                                   "MIDI ERROR No.7\tERROR MESSAGE : 8 of 10 messages were not delivered."}));
+    EXPECT_EQ(service_->pendingCount(), 0);
+    // The port is opened anew for the next operation.
+    state_->sendFailures.clear();
+    lines_.clear();
+    EXPECT_TRUE(sendBracket(0, patchOf(3)));
+    EXPECT_EQ(sent().size(), 5u);
+    EXPECT_TRUE(lines_.isEmpty());
+}
+
+TEST_F(MidiServiceTest, ASecondOpenWhileABracketIsOpenIsRefusedAndTheFirstGoesOn) {
+    service_->setIntervalMs(0);
+    ASSERT_TRUE(service_->OpenOutput(0));
+    const auto messages = patchOf(3);
+    service_->SendParameterMessage(messages[0]);
+    EXPECT_FALSE(service_->OpenOutput(1));
+    EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.8"});
+    service_->SendParameterMessage(messages[1]);
+    service_->SendParameterMessage(messages[2]);
+    service_->CloseOutput();
+    service_->CloseOutput();  // the refused bracket's close changes nothing
+    EXPECT_EQ(sent(), messages);
+}
+
+TEST_F(MidiServiceTest, BracketsToTheSimulatedUnitFillItsMemory) {
+    service_->setIntervalMs(0);
+    const int simulator = static_cast<int>(service_->outputPortNames().size()) - 1;
+    ASSERT_TRUE(sendBracket(simulator, {protocol::parameterMessage({0x20, 0, 0}, 5, 4),
+                                        protocol::parameterMessage({0x20, 1, 0x24}, 0x2C, 2), Bytes{0xF0, 0x41, 0xF7}}));
+    EXPECT_EQ(service_->simulator().value({0x20, 0, 0}), 5);
+    EXPECT_EQ(service_->simulator().value({0x20, 1, 0x24}), 0x2C);
+    EXPECT_EQ(service_->simulator().malformedCount(), 1u);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(MidiServiceTest, PatchChangeSendsBankAndProgramAndReportsFailures) {
+    ASSERT_TRUE(service_->sendPatchChange(0, 2, 0));
+    EXPECT_EQ(sent(), (std::vector<Bytes>{{0xB0, 0x00, 0x02}, {0xC0, 0x00}}));
+    const int simulator = static_cast<int>(service_->outputPortNames().size()) - 1;
+    ASSERT_TRUE(service_->sendPatchChange(simulator, 5, 99));
+    EXPECT_EQ(service_->simulator().lastBank(), 5);
+    EXPECT_EQ(service_->simulator().lastProgram(), 99);
+    EXPECT_TRUE(lines_.isEmpty());
+
+    EXPECT_FALSE(service_->sendPatchChange(0, 2, 128));
+    EXPECT_EQ(lines_.back(), "MIDI ERROR No.9");
+    state_->openFailure = portGoneFailure("Fake Out A");
+    EXPECT_FALSE(service_->sendPatchChange(0, 2, 0));
+    EXPECT_EQ(lines_.back(), "MIDI ERROR No.3");
+    state_->openFailure = {};
+    state_->sendFailures[state_->attempts + 1] = failure(kErrorRefused, "no");
+    EXPECT_FALSE(service_->sendPatchChange(1, 3, 1));
+    EXPECT_EQ(lines_.back(), "MIDI ERROR No.6\tERROR MESSAGE : no");
+}
+
+TEST_F(MidiServiceTest, InputDeliversWholeSystemExclusiveMessagesOnTheUiThreadOnlyWhileListening) {
+    ASSERT_TRUE(service_->openInput(0));
+    const Bytes early{0xF0, 0x01, 0xF7};
+    const Bytes fifteen = protocol::parameterMessage({0x20, 0, 0}, 5, 4);
+    Bytes longMessage(250000, 0x55);
+    longMessage.front() = 0xF0;
+    longMessage.back() = 0xF7;
+
+    fake_->inject(early);  // before listening: dropped
+    service_->startInput();
+    std::thread port([&] {  // as the port's own thread
+        fake_->inject(fifteen);
+        fake_->inject(Bytes{0x90, 0x40, 0x7F});  // short messages are ignored
+        fake_->inject(Bytes{0xB0, 0x07, 0x40});
+        fake_->inject(longMessage);
+    });
+    port.join();
+    ASSERT_TRUE(processEventsUntil([&] { return received_.size() >= 4; }, 2000));
+    std::vector<std::size_t> sizes;
+    QByteArray joined;
+    for (const auto& b : received_) sizes.push_back(static_cast<std::size_t>(b.size()));
+    for (std::size_t i = 1; i < received_.size(); ++i) joined += received_[i];
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{15, 102400, 102400, 45200}));
+    EXPECT_EQ(received_[0], QByteArray(reinterpret_cast<const char*>(fifteen.data()), 15));
+    EXPECT_EQ(joined, QByteArray(reinterpret_cast<const char*>(longMessage.data()), 250000));
+    EXPECT_TRUE(receivedOnUiThread_);
+
+    service_->stopInput();
+    fake_->inject(fifteen);
+    service_->startInput();
+    fake_->inject(fifteen);
+    service_->closeInput();  // what was posted before the close is not delivered after it
+    EXPECT_FALSE(fake_->inject(fifteen));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received_.size(), 4u);
+
+    state_->openFailure = failure(kErrorNotRunning, "The JACK server is not running.");
+    EXPECT_FALSE(service_->openInput(0));
+    EXPECT_EQ(boxes_, QStringList{"The JACK server is not running."});
+    EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.4"});
+}
+
+TEST_F(MidiServiceTest, TheSimulatedUnitCanFeedTheInput) {
+    const int simulator = static_cast<int>(service_->inputPortNames().size()) - 1;
+    ASSERT_TRUE(service_->openInput(simulator));
+    service_->startInput();
+    const Bytes message{0xF0, 0x41, 0x00, 0xF7};
+    EXPECT_TRUE(service_->simulator().sendFromUnit(message));
+    ASSERT_TRUE(processEventsUntil([&] { return !received_.empty(); }, 2000));
+    EXPECT_EQ(received_.front(), QByteArray("\xF0\x41\x00\xF7", 4));
+}
+
+}  // namespace
+}  // namespace kq7::test
+
+namespace kq7::test {
+namespace {
+
+TEST(MidiServiceStart, StartsQuietlyWithNoJackServerAndListsTheSimulatedUnitLast) {
+    // A server name nobody runs: JACK is absent, as on a machine without a sound system.
+    qputenv("JACK_DEFAULT_SERVER", QByteArray("kq7-nobody-") + QByteArray::number(QCoreApplication::applicationPid()));
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<midi::MidiService> service;
+    ASSERT_NO_THROW(service = std::make_unique<midi::MidiService>());
+    service->refreshPorts();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+    for (const QStringList& names : {service->inputPortNames(), service->outputPortNames()}) {
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(names.last(), "KQ-7 Simulator");
+    }
+    for (int i = 0; i < service->outputPortNames().size(); ++i) EXPECT_NE(service->outputPortApi(i), "JACK");
+    qunsetenv("JACK_DEFAULT_SERVER");
+}
+
+}  // namespace
+}  // namespace kq7::test
