@@ -10,7 +10,8 @@
 #include "app/startup.h"
 #include "app/editor_windows.h"
 #include "app/patch_transmitter.h"
-#include "app/unbound_layers.h"
+#include "app/midi_service_transport.h"
+#include "midi/midi_service.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     kq7::app::configureIconTheme();
 
     kq7::ui::QtPrompts prompts;
-    kq7::app::UnboundTransport midi;
+    kq7::midi::MidiService midiService;
+    kq7::app::MidiServiceTransport midi(midiService);
     kq7::app::EditorWindows editors(prompts);
     kq7::app::ModelTransmitter transmitter;
     try {

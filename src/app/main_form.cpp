@@ -1,5 +1,8 @@
 #include "app/main_form.h"
 
+#include "tools/ex_edit_form.h"
+#include "tools/sys_ex_receive_form.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -49,6 +52,10 @@ constexpr EnablingRow kEnabling[] = {
     {.event = ShellEvent::SavedAs,                  .enable = true,  .commands = "save1 SaveBtn"},
     {.event = ShellEvent::SaveDeclined,             .enable = false, .commands = "save1 SaveBtn"},
     {.event = ShellEvent::AlgorithmChoiceCancelled, .enable = false, .commands = "EFFECT_Setting"},
+    {.event = ShellEvent::InputOpened,              .enable = false, .commands = "ReceiveBtn Receive1"},
+    {.event = ShellEvent::InputOpened,              .enable = true,  .commands = "ReceiveSpBtn"},
+    {.event = ShellEvent::ReceptionEnded,           .enable = true,  .commands = "ReceiveBtn Receive1"},
+    {.event = ShellEvent::ReceptionEnded,           .enable = false, .commands = "ReceiveSpBtn"},
 };
 
 // Every command that can be disabled; all of them start disabled unless the Start row enables them.
@@ -159,6 +166,7 @@ TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(pare
     connect(&services_.midi, &MidiTransport::errorBox, this,
             [this](const QString& text) { services_.prompts.error(text); });
     connect(&services_.midi, &MidiTransport::messageDelivered, this, &TMainForm::onMessageDelivered);
+    connect(&services_.midi, &MidiTransport::sysexReceived, this, &TMainForm::onSysexReceived);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -206,19 +214,17 @@ void TMainForm::buildToolRow(QWidget* central) {
     connect(utility, &QToolButton::clicked, this, &TMainForm::UtilitySpBtClick);
     add(toolButton("PatchChange", "media-skip-forward", QStyle::SP_MediaSkipForward, {}, QStringLiteral("Patch Change")),
         &TMainForm::PatchChangeClick);
-    add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QStringLiteral("送信")), nullptr);
-    add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QStringLiteral("受信")), nullptr);
+    add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QStringLiteral("送信")), &TMainForm::SendBtnClick);
+    add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QStringLiteral("受信")),
+        &TMainForm::ReceiveBtnClick);
     auto* receiveSp = add(toolButton("ReceiveSpBtn", "media-record", QStyle::SP_MediaPlay, {}, QStringLiteral("受信開始")), nullptr);
     receiveSp->setCheckable(true);
+    connect(receiveSp, &QToolButton::clicked, this, &TMainForm::ReceiveSpBtnClick);
     row->addStretch();
     add(toolButton("SoundCreate", "document-new", QStyle::SP_FileIcon, QStringLiteral("Sound Create"), {}), &TMainForm::SoundCreateClick);
     add(toolButton("MidiDeviceBtn", "audio-card", QStyle::SP_ComputerIcon, QStringLiteral("MIDI DEVICE"), {}),
         &TMainForm::MidiDeviceBtnClick);
 
-    for (const char* name : {"SendBtn", "ReceiveBtn", "ReceiveSpBtn"}) {
-        auto* b = centralWidget()->findChild<QToolButton*>(QString::fromLatin1(name));
-        connect(b, &QToolButton::clicked, this, [this, b] { writeNotAvailable(b->toolTip() + QLatin1Char(' ')); });
-    }
     static_cast<QVBoxLayout*>(central->layout())->addLayout(row);
 }
 
@@ -350,9 +356,9 @@ void TMainForm::buildMenus() {
                 &TMainForm::PatchChangeClick);
     run->addSeparator();
     QAction* send = menuItem(run, "SendS1", QStringLiteral("Send(&S)"));
-    connect(send, &QAction::triggered, this, [this] { writeNotAvailable(QStringLiteral("送信 ")); });
+    connect(send, &QAction::triggered, this, &TMainForm::SendBtnClick);
     QAction* receive = menuItem(run, "Receive1", QStringLiteral("Receive(&R)"));
-    connect(receive, &QAction::triggered, this, [this] { writeNotAvailable(QStringLiteral("受信 ")); });
+    connect(receive, &QAction::triggered, this, &TMainForm::ReceiveBtnClick);
 
     QMenu* option = menuBar()->addMenu(QStringLiteral("Option(&O)"));
     connectItem(menuItem(option, "MIDIDevice", QStringLiteral("MIDI Device(&M)...")),
@@ -378,7 +384,10 @@ void TMainForm::createWindows(const SystemFacts& facts) {
     createdWindows_ = {objectName()};
     deviceForm_ = new TMIDI_DeviceForm(services_.midi.inputPortNames(), services_.midi.outputPortNames(), this);
     created(deviceForm_);
-    // TExEditForm and TSysExReceiveForm join here.
+    exEdit_ = new tools::TExEditForm(typed_, services_.prompts, this);
+    created(exEdit_);
+    receiveForm_ = new tools::TSysExReceiveForm(this);
+    created(receiveForm_);
     patchSelect_ = new TPatchSelectForm(services_.prompts, this);
     created(patchSelect_);
     // TTunerSettingForm and TEFFECTS_OFF_MD_Form join here.
@@ -559,6 +568,66 @@ void TMainForm::showTransmitProgress() {
     // paced messages move the bar while they are on their way.
     const qint64 shown = deliveryTotal_ > 0 ? qint64(queuedProgress_) * delivered_ / deliveryTotal_ : queuedProgress_;
     progress_->setValue(static_cast<int>(shown));
+}
+
+void TMainForm::SendBtnClick() {
+    exEdit_->prepareSendMode();
+    services_.prompts.runModal(*exEdit_);
+    if (typed_.sendRequested()) {
+        services_.midi.openOutput(outputPort_);
+        appendLine(QStringLiteral("System Exclusive Message DATA 送信中．．．"));
+        // Exactly the checked message, never the stale tail of the buffer behind it.
+        services_.midi.sendParameterMessage(typed_.message());
+        services_.midi.closeOutput();
+        appendLine(QStringLiteral("完了！"));
+    }
+    exEdit_->finishSendMode();
+}
+
+void TMainForm::ReceiveBtnClick() {
+    if (!services_.midi.openInput(inputPort_)) return;  // the transport has reported why
+    inputOpen_ = true;
+    receivedText_.clear();
+    applyEnabling(ShellEvent::InputOpened);
+}
+
+void TMainForm::setReceiveSpBtnDown(bool down) { findChild<QToolButton*>(QStringLiteral("ReceiveSpBtn"))->setChecked(down); }
+
+void TMainForm::ReceiveSpBtnClick() {
+    if (!inputOpen_) {
+        setReceiveSpBtnDown(false);
+        return;
+    }
+    if (!findChild<QToolButton*>(QStringLiteral("ReceiveSpBtn"))->isChecked()) {
+        services_.midi.stopInput();
+        listening_ = false;
+        return;
+    }
+    receivedText_.clear();
+    receiveForm_->showByteCount(0);
+    listening_ = true;
+    services_.midi.startInput();
+    services_.prompts.runModal(*receiveForm_);
+    listening_ = false;
+    services_.midi.stopInput();
+    if (receiveForm_->receiveComplete()) {
+        exEdit_->prepareViewMode(receivedText_);
+        services_.prompts.runModal(*exEdit_);
+        exEdit_->finishViewMode();
+    }
+    services_.midi.closeInput();
+    inputOpen_ = false;
+    applyEnabling(ShellEvent::ReceptionEnded);
+    setReceiveSpBtnDown(false);
+    receiveForm_->clearReceiveComplete();
+}
+
+void TMainForm::onSysexReceived(const QByteArray& bytes) {
+    // A message that arrives after the reception window closed changes nothing.
+    if (!listening_) return;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    receivedText_ = QString::fromStdString(protocol::hexText({data, static_cast<std::size_t>(bytes.size())}));
+    receiveForm_->showByteCount(bytes.size());
 }
 
 void TMainForm::ExitX1Click() {

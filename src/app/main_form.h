@@ -9,6 +9,7 @@
 
 #include "files/record_file.h"
 #include "model/parameter_store.h"
+#include "protocol/typed_message.h"
 
 class QAction;
 class QMenu;
@@ -20,6 +21,11 @@ class QWidget;
 
 namespace kq7::ui {
 class Prompts;
+}
+
+namespace kq7::tools {
+class TExEditForm;
+class TSysExReceiveForm;
 }
 
 namespace kq7::app {
@@ -53,6 +59,8 @@ enum class ShellEvent {
     SavedAs,
     SaveDeclined,
     AlgorithmChoiceCancelled,
+    InputOpened,
+    ReceptionEnded,
 };
 
 // One kind of record file: patch, user scale or MIDI map.
@@ -96,6 +104,9 @@ public Q_SLOTS:
     void SoundCreateClick();
     void MidiDeviceBtnClick();
     void EFFECT_SettingClick();
+    void SendBtnClick();
+    void ReceiveBtnClick();
+    void ReceiveSpBtnClick();
     void ExitX1Click();
     void ContensC1Click();
     void KQ7Editor1Click();
@@ -132,6 +143,8 @@ private:
     void runDispatcher();
     void transmitPatch();
     void onMessageDelivered(int delivered, int total);
+    void onSysexReceived(const QByteArray& bytes);
+    void setReceiveSpBtnDown(bool down);
     void showTransmitProgress();
 
     files::Record currentPatchRecord();
@@ -153,6 +166,10 @@ private:
     bool patchChanged_ = false;
     model::ParameterStore store_;
     model::DefaultsTable defaults_;
+    protocol::TypedMessageBuffer typed_;
+    bool inputOpen_ = false;
+    bool listening_ = false;
+    QString receivedText_;  // the last message received, as hexadecimal text
 
     QPlainTextEdit* property_ = nullptr;
     QProgressBar* progress_ = nullptr;
@@ -169,6 +186,8 @@ private:
     bool windowsReady_ = false;
     bool defaultsCaptured_ = false;
     TMIDI_DeviceForm* deviceForm_ = nullptr;
+    tools::TExEditForm* exEdit_ = nullptr;
+    tools::TSysExReceiveForm* receiveForm_ = nullptr;
     TPatchSelectForm* patchSelect_ = nullptr;
     TSoundCreateForm1* soundCreate1_ = nullptr;
     TSoundCreateForm2* soundCreate2_ = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // What the shell needs of the MIDI service: port names, the output bracket for
-// parameter messages, and the two channel messages of a patch change. Failures are
+// parameter messages, the two channel messages of a patch change, and system-exclusive
+// input. Failures are
 // reported by the service through its signals; the shell shows them.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,10 +32,19 @@ public:
     // Bank select B0 00 `bank`, then program change C0 `program`, on channel 1.
     virtual bool sendPatchChange(int outputIndex, int bank, int program) = 0;
 
+    // System-exclusive input. openInput reports a failure like openOutput. While started,
+    // each complete message (or full block of a long one) arrives by sysexReceived;
+    // nothing arrives after stopInput or closeInput.
+    virtual bool openInput(int inputIndex) = 0;
+    virtual void startInput() = 0;
+    virtual void stopInput() = 0;
+    virtual void closeInput() = 0;
+
 Q_SIGNALS:
     void messageDelivered(int delivered, int total);
     void reportLine(const QString& line);  // a line for the status memo
     void errorBox(const QString& text);    // a failure to show in a stop box
+    void sysexReceived(const QByteArray& bytes);
 };
 
 }  // namespace kq7::app

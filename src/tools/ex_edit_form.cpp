@@ -40,7 +40,7 @@ QString startFolder() {
 
 TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent), typed_(typed), prompts_(prompts) {
-    setObjectName(QStringLiteral("ExEditForm"));
+    setObjectName(QStringLiteral("TExEditForm"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

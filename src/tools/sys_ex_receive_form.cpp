@@ -7,7 +7,7 @@
 namespace kq7::tools {
 
 TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("SysExReceiveForm"));
+    setObjectName(QStringLiteral("TSysExReceiveForm"));
     setWindowTitle(QStringLiteral("System Exclusive Message 受信..."));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

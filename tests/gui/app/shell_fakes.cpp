@@ -88,6 +88,36 @@ void FakeTransport::closeOutput() {
     open_ = false;
 }
 
+bool FakeTransport::openInput(int inputIndex) {
+    log.push_back(QStringLiteral("open input %1").arg(inputIndex));
+    inputOpen = !failInputOpen && inputIndex >= 0 && inputIndex < inputs.size();
+    if (!inputOpen) {
+        Q_EMIT errorBox(QStringLiteral("The device is not available."));
+        Q_EMIT reportLine(QStringLiteral("MIDI ERROR No.2"));
+    }
+    return inputOpen;
+}
+
+void FakeTransport::startInput() {
+    log.push_back(QStringLiteral("start input"));
+    listening = inputOpen;
+}
+
+void FakeTransport::stopInput() {
+    log.push_back(QStringLiteral("stop input"));
+    listening = false;
+}
+
+void FakeTransport::closeInput() {
+    log.push_back(QStringLiteral("close input"));
+    listening = false;
+    inputOpen = false;
+}
+
+void FakeTransport::receive(const QByteArray& message) {
+    if (listening) Q_EMIT sysexReceived(message);
+}
+
 bool FakeTransport::sendPatchChange(int outputIndex, int bank, int program) {
     log.push_back(QStringLiteral("patch %1").arg(outputIndex));
     if (failOpen || outputIndex < 0 || outputIndex >= outputs.size()) return false;

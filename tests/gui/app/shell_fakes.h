@@ -47,6 +47,16 @@ public:
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;
     bool sendPatchChange(int outputIndex, int bank, int program) override;
+    bool openInput(int inputIndex) override;
+    void startInput() override;
+    void stopInput() override;
+    void closeInput() override;
+    // What a device sends: delivered only while the input is started, as the service does.
+    void receive(const QByteArray& message);
+
+    bool failInputOpen = false;
+    bool inputOpen = false;
+    bool listening = false;
 
 private:
     bool open_ = false;

@@ -59,7 +59,7 @@ TEST_F(StartupTest, WindowsAreCreatedOnceInTheirOrder) {
     Shell shell = startShell(services(), options());
     ASSERT_TRUE(shell.mainForm);
     EXPECT_EQ(shell.mainForm->createdWindows(),
-              (QStringList{"TMainForm", "TMIDI_DeviceForm", "TPatchSelectForm", "TSoundCreateForm1",
+              (QStringList{"TMainForm", "TMIDI_DeviceForm", "TExEditForm", "TSysExReceiveForm", "TPatchSelectForm", "TSoundCreateForm1",
                            "TSoundCreateForm2", "editor windows", "TAboutBox"}));
     EXPECT_EQ(editors.created, 1);
 }

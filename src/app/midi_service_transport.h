@@ -1,25 +1,31 @@
 #pragma once
-// Stand-in used by kq7-editor until the MIDI service is bound to the shell: one output
-// and one input port that take every message and write it to standard error as
-// hexadecimal.
+// The shell's MIDI transport over the program's MIDI service.
 
 #include "app/midi_transport.h"
 
+namespace kq7::midi {
+class MidiService;
+}
+
 namespace kq7::app {
 
-class UnboundTransport : public MidiTransport {
+class MidiServiceTransport final : public MidiTransport {
 public:
+    explicit MidiServiceTransport(midi::MidiService& service, QObject* parent = nullptr);
+
     QStringList inputPortNames() const override;
     QStringList outputPortNames() const override;
     bool openOutput(int outputIndex) override;
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;
     bool sendPatchChange(int outputIndex, int bank, int program) override;
+    bool openInput(int inputIndex) override;
+    void startInput() override;
+    void stopInput() override;
+    void closeInput() override;
 
 private:
-    bool open_ = false;
+    midi::MidiService& service_;
 };
-
-
 
 }  // namespace kq7::app
