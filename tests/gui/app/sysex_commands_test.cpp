@@ -1,0 +1,147 @@
+// The typed-message send and the reception of system-exclusive messages, from the main
+// window's commands to the bytes at the transport.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell_fixture.h"
+#include "tools/message_memo.h"
+
+namespace kq7::app::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+QByteArray bytesOf(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())); }
+
+class SysexCommandsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        choosePorts(0, 1);
+    }
+    QToolButton* receiveSp() const { return form->findChild<QToolButton*>("ReceiveSpBtn"); }
+    QString byteCount(QDialog& d) const { return d.findChild<QLabel*>("Label1")->text(); }
+
+    // Types `text` into the message window in send mode and presses Send.
+    void typeAndSend(const QString& text) {
+        prompts.windows.push_back({"TExEditForm", [text](QDialog& d) {
+                                       auto* memo = d.findChild<QPlainTextEdit*>("EXM_Memo");
+                                       memo->selectAll();
+                                       QTest::keyClicks(memo, text);
+                                       click(d, "Sending");
+                                   }});
+        prompts.answers.push_back(false);  // the typed text is not kept in a file
+        form->SendBtnClick();
+    }
+};
+
+TEST_F(SysexCommandsTest, SendDeliversExactlyTheTypedBytesBetweenItsTwoLines) {
+    typeAndSend("F0 7E 7F 09 01 F7");
+    EXPECT_EQ(midi.sent, (std::vector<Bytes>{{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}));
+    EXPECT_EQ(midi.log, (std::vector<QString>{"open 1", "close"}));
+    EXPECT_EQ(property().mid(property().size() - 2),
+              (QStringList{"System Exclusive Message DATA 送信中．．．", "完了！"}));
+
+    // A shorter message after a longer one: its own bytes only, not the old tail.
+    midi.sent.clear();
+    typeAndSend("F0F7");
+    EXPECT_EQ(midi.sent, (std::vector<Bytes>{{0xF0, 0xF7}}));
+    expectScriptDone();
+}
+
+TEST_F(SysexCommandsTest, SendWithABadTextOrClosedWindowSendsNothing) {
+    const int linesBefore = static_cast<int>(property().size());
+    prompts.windows.push_back({"TExEditForm", [](QDialog& d) {
+                                   auto* memo = d.findChild<QPlainTextEdit*>("EXM_Memo");
+                                   memo->setPlainText("F0 7G F7");
+                                   click(d, "Sending");
+                                   EXPECT_TRUE(d.isVisible()) << "a failed check keeps the window open";
+                                   memo->document()->setModified(false);
+                                   click(d, "CloseBt");
+                               }});
+    form->SendBtnClick();
+    EXPECT_TRUE(midi.sent.empty());
+    EXPECT_TRUE(midi.log.empty() || midi.log.back() != "close");
+    EXPECT_EQ(property().size(), linesBefore);
+    expectScriptDone();
+}
+
+TEST_F(SysexCommandsTest, ReceptionShowsTheLastMessageInTheTextWindow) {
+    const Bytes first{0xF0, 0x41, 0x00, 0x00, 0x23, 0x12, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x5B, 0xF7};
+    Bytes second(100000, 0x11);
+    second.front() = 0xF0;
+    second.back() = 0xF7;
+
+    form->ReceiveBtnClick();
+    EXPECT_FALSE(form->isCommandEnabled("ReceiveBtn"));
+    EXPECT_FALSE(form->isCommandEnabled("Receive1"));
+    EXPECT_TRUE(form->isCommandEnabled("ReceiveSpBtn"));
+
+    prompts.windows.push_back({"TSysExReceiveForm", [&](QDialog& d) {
+                                   EXPECT_TRUE(midi.listening);
+                                   midi.receive(bytesOf(first));
+                                   EXPECT_EQ(byteCount(d), "15");
+                                   midi.receive(bytesOf(second));
+                                   EXPECT_EQ(byteCount(d), "100000");
+                                   click(d, "complete");
+                               }});
+    QString shown;
+    prompts.windows.push_back({"TExEditForm", [&](QDialog& d) {
+                                   shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
+                                   EXPECT_TRUE(d.findChild<QWidget*>("Sending")->isHidden());
+                                   click(d, "CloseBt");
+                               }});
+    receiveSp()->click();
+
+    ASSERT_EQ(shown.size(), 300000);
+    EXPECT_TRUE(shown.startsWith("F0 11 11 "));
+    EXPECT_TRUE(shown.endsWith("11 F7 "));
+    EXPECT_EQ(midi.log.back(), "close input");
+    EXPECT_FALSE(midi.inputOpen);
+    EXPECT_TRUE(form->isCommandEnabled("ReceiveBtn"));
+    EXPECT_FALSE(form->isCommandEnabled("ReceiveSpBtn"));
+    EXPECT_FALSE(receiveSp()->isChecked());
+    expectScriptDone();
+}
+
+TEST_F(SysexCommandsTest, CancelClosesTheInputAndOpensNoTextWindow) {
+    form->ReceiveBtnClick();
+    prompts.windows.push_back({"TSysExReceiveForm", [&](QDialog& d) {
+                                   midi.receive(bytesOf({0xF0, 0x7E, 0xF7}));
+                                   click(d, "SysExReceive_Cancel");
+                               }});
+    receiveSp()->click();
+    EXPECT_FALSE(midi.inputOpen);
+    EXPECT_TRUE(form->isCommandEnabled("ReceiveBtn"));
+    expectScriptDone();  // no TExEditForm was shown
+
+    // "完了" with nothing received opens the text window empty.
+    form->ReceiveBtnClick();
+    prompts.windows.push_back({"TSysExReceiveForm", [](QDialog& d) { click(d, "complete"); }});
+    QString shown = "not shown";
+    prompts.windows.push_back({"TExEditForm", [&](QDialog& d) {
+                                   shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
+                                   click(d, "CloseBt");
+                               }});
+    receiveSp()->click();
+    EXPECT_EQ(shown, "");
+    expectScriptDone();
+}
+
+TEST_F(SysexCommandsTest, AFailedInputOpenLeavesTheButtonsAsTheyWere) {
+    midi.failInputOpen = true;
+    form->ReceiveBtnClick();
+    EXPECT_EQ(prompts.textsOf("error"), QStringList{"The device is not available."});
+    EXPECT_EQ(property().last(), "MIDI ERROR No.2");
+    EXPECT_TRUE(form->isCommandEnabled("ReceiveBtn"));
+    EXPECT_FALSE(form->isCommandEnabled("ReceiveSpBtn"));
+    // The receive-start button does nothing without an open input.
+    receiveSp()->click();
+    EXPECT_FALSE(receiveSp()->isChecked());
+    expectScriptDone();
+}
+
+}  // namespace
+}  // namespace kq7::app::testing
