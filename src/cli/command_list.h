@@ -11,5 +11,7 @@ int messageCommand(const Args& args, std::ostream& out, std::ostream& err);
 int exportCommand(const Args& args, std::ostream& out, std::ostream& err);
 int portsCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendCommand(const Args& args, std::ostream& out, std::ostream& err);
+int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err);
+int receiveCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

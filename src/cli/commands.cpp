@@ -1,9 +1,6 @@
 #include "cli/commands.h"
 
-#include <algorithm>
 #include <functional>
-#include <iomanip>
-#include <string_view>
 
 #include "cli/command_list.h"
 
@@ -32,6 +29,10 @@ const std::vector<Command>& commands() {
         {"send", "send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
          "send a patch to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
          sendCommand},
+        {"send-syx", "send-syx FILE --port NAME|INDEX [--interval-ms N]",
+         "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},
+        {"receive", "receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]",
+         "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand},
     };
     return table;
 }
@@ -40,10 +41,7 @@ void printHelp(std::ostream& out) {
     out << "Usage: kq7-tool COMMAND [ARGS]\n"
            "The command-line companion of the KQ-7 Editor.\n\n"
            "Commands:\n";
-    std::size_t width = 0;
-    for (const auto& c : commands()) width = std::max(width, std::string_view(c.synopsis).size());
-    for (const auto& c : commands())
-        out << "  " << std::left << std::setw(static_cast<int>(width) + 3) << c.synopsis << c.description << '\n';
+    for (const auto& c : commands()) out << "  " << c.synopsis << "\n      " << c.description << '\n';
     out << "\nOptions:\n"
            "  --help       show this help\n"
            "  --version    show the version\n";

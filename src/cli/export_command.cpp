@@ -7,38 +7,15 @@
 
 #include "cli/command_list.h"
 #include "cli/commands.h"
-#include "files/atomic_file.h"
+#include "cli/midi_session.h"
 #include "files/record_file.h"
 #include "model/transmit.h"
 
 namespace kq7::cli {
 
-namespace {
-
-enum class Format { Hex, Syx };
-
-class Collector final : public model::MessageSink {
-public:
-    explicit Collector(Format format) : format_(format) {}
-    void send(std::span<const std::uint8_t> message) override {
-        if (format_ == Format::Syx) {
-            bytes.insert(bytes.end(), message.begin(), message.end());
-        } else {
-            const std::string line = hexBytes(message) + '\n';
-            bytes.insert(bytes.end(), line.begin(), line.end());
-        }
-    }
-    std::vector<std::uint8_t> bytes;
-
-private:
-    Format format_;
-};
-
-}  // namespace
-
 int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
-    Format format = Format::Hex;
+    MessageFormat format = MessageFormat::Hex;
     std::string output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -49,7 +26,7 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
             if (a == "-o") {
                 output = v;
             } else if (v == "hex" || v == "syx") {
-                format = v == "hex" ? Format::Hex : Format::Syx;
+                format = v == "hex" ? MessageFormat::Hex : MessageFormat::Syx;
             } else {
                 return usageError(err, "format must be hex or syx, not '" + v + "'");
             }
@@ -67,19 +44,10 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const int type = read.record->head;
     model::ParameterStore store = read.record->store;
 
-    Collector collector(format);
-    collector.send(model::algorithmTypeMessage(type));
-    model::transmit(type, store, collector);
-
-    if (output.empty()) {
-        out.write(reinterpret_cast<const char*>(collector.bytes.data()),
-                  static_cast<std::streamsize>(collector.bytes.size()));
-        out.flush();
-        if (!out) return failure(err, "the messages could not be written to standard output");
-        return kExitOk;
-    }
-    if (const auto error = files::writeFileAtomically(output, collector.bytes)) return failure(err, *error);
-    return kExitOk;
+    model::MessageRecorder recorder;
+    recorder.send(model::algorithmTypeMessage(type));
+    model::transmit(type, store, recorder);
+    return writeOutput(encodeMessages(recorder.messages, format), output, out, err);
 }
 
 }  // namespace kq7::cli

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "files/record_file.h"
 #include "midi/midi_service.h"
 #include "protocol/message.h"
+#include "support/jack_recorder.h"
 #include "support/jack_server.h"
 #include "support/qt_app.h"
 
@@ -32,47 +35,6 @@ using midi::MidiService;
 using Clock = std::chrono::steady_clock;
 
 const auto* const kJack = ::testing::AddGlobalTestEnvironment(new JackServer);
-
-// A JACK client with one MIDI input port that records each message and when it came.
-class Recorder {
-public:
-    explicit Recorder(const std::string& client = "KQ7 Recorder") : in_(RtMidi::UNIX_JACK, client, 100) {
-        in_.setCallback(&Recorder::received, this);
-        in_.ignoreTypes(false, false, false);
-        in_.openVirtualPort("recorder");
-    }
-    ~Recorder() { in_.closePort(); }
-
-    std::vector<Bytes> messages() const {
-        std::lock_guard lock(mutex_);
-        return messages_;
-    }
-    std::vector<Clock::time_point> times() const {
-        std::lock_guard lock(mutex_);
-        return times_;
-    }
-    bool waitFor(std::size_t count, int boundMs) const {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(boundMs);
-        while (Clock::now() < deadline) {
-            if (messages().size() >= count) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return messages().size() >= count;
-    }
-
-private:
-    static void received(double, std::vector<unsigned char>* m, void* self) {
-        auto* r = static_cast<Recorder*>(self);
-        std::lock_guard lock(r->mutex_);
-        r->messages_.emplace_back(m->begin(), m->end());
-        r->times_.push_back(Clock::now());
-    }
-
-    RtMidiIn in_;
-    mutable std::mutex mutex_;
-    std::vector<Bytes> messages_;
-    std::vector<Clock::time_point> times_;
-};
 
 class MidiJackTest : public ::testing::Test {
 protected:
@@ -315,30 +277,115 @@ TEST_F(MidiJackTest, InputDeliversWholeMessagesAndIgnoresShortOnes) {
     EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
 }
 
-TEST_F(MidiJackTest, KqToolSendDeliversThePatchMessages) {
+// Runs kq7-tool in this process; returns its exit code, standard output in `out`.
+int tool(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
+    std::ostringstream o, e;
+    const int code = cli::run(args, o, e);
+    if (out) *out = o.str();
+    if (err) *err = e.str();
+    return code;
+}
+
+std::string temporaryPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("kq7-e2e-" + std::to_string(::getpid()) + "-" + name)).string();
+}
+
+std::vector<Bytes> readSyx(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const Bytes all((std::istreambuf_iterator<char>(in)), {});
+    std::vector<Bytes> messages;
+    for (std::size_t at = 0; at < all.size();) {
+        const auto end = std::find(all.begin() + static_cast<long>(at), all.end(), 0xF7);
+        messages.emplace_back(all.begin() + static_cast<long>(at), end == all.end() ? end : end + 1);
+        at = static_cast<std::size_t>(end - all.begin()) + 1;
+    }
+    return messages;
+}
+
+TEST_F(MidiJackTest, KqToolSendDeliversExactlyWhatExportWrites) {
     Recorder recorder;
+    // GUITAR MULTI 1 with every block switched on and the rest at zero.
     files::Record record;
-    record.head = 7;
-    const auto path = std::filesystem::temp_directory_path() / ("kq7-send-" + std::to_string(::getpid()) + ".KQ7");
-    ASSERT_FALSE(files::writeRecordFile(path, record));
+    record.head = 0;
+    for (int slot : {0, 6, 19, 33, 43, 46, 144, 153, 161}) record.store.set(slot, 1);
+    record.store.set(170, 120);  // tempo
+    const std::string patch = temporaryPath("patch.KQ7"), syx = temporaryPath("patch.syx");
+    ASSERT_FALSE(files::writeRecordFile(patch, record));
+    ASSERT_EQ(tool({"export", patch, "--format", "syx", "-o", syx}), cli::kExitOk);
+    const std::vector<Bytes> exported = readSyx(syx);
+    ASSERT_GT(exported.size(), 50u);
 
-    std::ostringstream out, err;
-    const int code = cli::run({"send", path.string(), "--port", "KQ7 Recorder:recorder", "--interval-ms", "5",
-                               "--settle-ms", "10"},
-                              out, err);
-    std::filesystem::remove(path);
-    EXPECT_EQ(code, cli::kExitOk) << err.str();
-    std::ostringstream expected, unused;
-    cli::run({"message", "20", "00", "00", "7", "--form", "4"}, expected, unused);
-    ASSERT_TRUE(recorder.waitFor(1, 1000));
-    std::ostringstream got;
-    for (std::size_t i = 0; i < recorder.messages().front().size(); ++i)
-        got << (i ? " " : "") << std::uppercase << std::hex << (recorder.messages().front()[i] < 16 ? "0" : "")
-            << static_cast<int>(recorder.messages().front()[i]);
-    EXPECT_EQ(got.str() + "\n", expected.str());
+    std::string err;
+    EXPECT_EQ(tool({"send", patch, "--port", "KQ7 Recorder:recorder", "--interval-ms", "2", "--settle-ms", "10"},
+                   nullptr, &err),
+              cli::kExitOk)
+        << err;
+    ASSERT_TRUE(recorder.waitFor(exported.size(), 5000));
+    EXPECT_EQ(recorder.messages(), exported);
 
-    std::ostringstream out2, err2;
-    EXPECT_EQ(cli::run({"send", "/nonexistent/x.KQ7", "--port", "0"}, out2, err2), cli::kExitFailure);
+    EXPECT_EQ(tool({"send", "/nonexistent/x.KQ7", "--port", "0"}), cli::kExitFailure);
+    std::filesystem::remove(patch);
+    std::filesystem::remove(syx);
+}
+
+TEST_F(MidiJackTest, KqToolSendSyxSendsEveryMessageOfASyxFileOrAMessageText) {
+    Recorder recorder;
+    const std::vector<Bytes> messages{{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}, protocol::parameterMessage({0x20, 1, 0x24}, 1, 2)};
+    const std::string syx = temporaryPath("two.syx"), text = temporaryPath("two.KQS");
+    {
+        std::ofstream out(syx, std::ios::binary);
+        for (const Bytes& m : messages) out.write(reinterpret_cast<const char*>(m.data()), static_cast<long>(m.size()));
+        std::ofstream(text, std::ios::binary) << "F0 7E 7F 09 01 F7 \r\nf0 41 00 00 23 12 20 01 24 00 01 3A F7\r\n";
+    }
+    for (const std::string& file : {syx, text}) {
+        SCOPED_TRACE(file);
+        const std::size_t before = recorder.messages().size();
+        std::string out, err;
+        EXPECT_EQ(tool({"send-syx", file, "--port", "KQ7 Recorder:recorder", "--interval-ms", "1"}, &out, &err),
+                  cli::kExitOk)
+            << err;
+        EXPECT_EQ(out, "sent 2 messages to KQ7 Recorder:recorder\n");
+        ASSERT_TRUE(recorder.waitFor(before + 2, 2000));
+        const auto got = recorder.messages();
+        EXPECT_EQ(std::vector<Bytes>(got.begin() + static_cast<long>(before), got.end()), messages);
+    }
+    std::ofstream(text, std::ios::binary) << "F0 7E 7";
+    std::string err;
+    EXPECT_EQ(tool({"send-syx", text, "--port", "KQ7 Recorder:recorder"}, nullptr, &err), cli::kExitFailure);
+    EXPECT_NE(err.find("odd number"), std::string::npos) << err;
+    std::filesystem::remove(syx);
+    std::filesystem::remove(text);
+}
+
+TEST_F(MidiJackTest, KqToolReceiveCapturesMessagesFromAJackClient) {
+    RtMidiOut sender(RtMidi::UNIX_JACK, "KQ7 Sender");
+    sender.openVirtualPort("sender");
+    const Bytes message = protocol::parameterMessage({0x20, 0, 0}, 9, 4);
+    const Bytes noteOn{0x90, 0x40, 0x7F};
+    // The tool opens its input some time after it starts: repeat until it has two.
+    std::atomic<bool> stop{false};
+    std::thread client([&] {
+        for (int i = 0; i < 200 && !stop; ++i) {
+            sender.sendMessage(&noteOn);
+            sender.sendMessage(&message);
+            std::this_thread::sleep_for(25ms);
+        }
+    });
+    const std::string out = temporaryPath("received.syx");
+    std::string err;
+    const int code = tool({"receive", "--port", "KQ7 Sender:sender", "--count", "2", "--timeout", "10", "--format",
+                           "syx", "-o", out},
+                          nullptr, &err);
+    stop = true;
+    client.join();
+    EXPECT_EQ(code, cli::kExitOk) << err;
+    EXPECT_EQ(readSyx(out), (std::vector<Bytes>{message, message}));
+    std::filesystem::remove(out);
+
+    std::string hex;
+    EXPECT_EQ(tool({"receive", "--port", "KQ7 Sender:sender", "--timeout", "1"}, &hex, &err), cli::kExitFailure);
+    EXPECT_EQ(hex, "");
+    EXPECT_NE(err.find("received 0 of 1 messages"), std::string::npos) << err;
 }
 
 }  // namespace

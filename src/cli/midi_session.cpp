@@ -1,0 +1,118 @@
+#include "cli/midi_session.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "files/atomic_file.h"
+#include "midi/midi_service.h"
+
+namespace kq7::cli {
+
+void ensureEventLoop() {
+    static int argc = 1;
+    static char name[] = "kq7-tool";
+    static char* argv[] = {name, nullptr};
+    static std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
+}
+
+std::optional<int> findPort(const QStringList& names, const std::string& port) {
+    if (const auto index = parseNumber(port, 10)) {
+        if (*index >= 0 && *index < names.size()) return static_cast<int>(*index);
+        return std::nullopt;
+    }
+    const int at = static_cast<int>(names.indexOf(QString::fromStdString(port)));
+    if (at >= 0) return at;
+    return std::nullopt;
+}
+
+void pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+DeliveryRun::DeliveryRun(midi::MidiService& service, std::ostream& out, int total)
+    : service_(service), out_(out), total_(total) {
+    QObject::connect(&service, &midi::MidiService::errorBox, [this](const QString& text) { fail(text); });
+    QObject::connect(&service, &midi::MidiService::reportLine, [this](const QString& line) {
+        // An open failure's line only repeats the number of the text already kept.
+        if (line.contains('\t')) fail(QString(line).replace('\t', ' '));
+    });
+    QObject::connect(&service, &midi::MidiService::messageDelivered, [this](int delivered, int) {
+        bracketDelivered_ = delivered;
+        showProgress(done_ + delivered);
+    });
+}
+
+bool DeliveryRun::deliver(int port, const std::vector<Message>& messages) {
+    if (messages.empty()) return true;
+    bracketDelivered_ = 0;
+    if (service_.OpenOutput(port)) {
+        for (const Message& m : messages) service_.SendParameterMessage(m);
+        service_.CloseOutput();
+    }
+    done_ += bracketDelivered_;
+    return reason_.isEmpty() && bracketDelivered_ == static_cast<int>(messages.size());
+}
+
+std::string DeliveryRun::reason() const {
+    return reason_.isEmpty() ? std::string("not every message was delivered") : reason_.toStdString();
+}
+
+void DeliveryRun::endProgress() {
+    if (terminal()) out_ << '\n';
+}
+
+void DeliveryRun::fail(const QString& text) {
+    if (reason_.isEmpty()) reason_ = text;
+}
+
+bool DeliveryRun::terminal() const { return &out_ == &std::cout && ::isatty(STDOUT_FILENO); }
+
+void DeliveryRun::showProgress(int delivered) {
+    if (terminal()) out_ << "\rsent " << delivered << '/' << total_ << std::flush;
+}
+
+bool parseInterval(const std::string& value, long& interval, std::ostream& err, int& exitCode) {
+    const auto n = parseNumber(value, 10);
+    if (!n || *n < 0 || *n > midi::MidiService::kMaxIntervalMs) {
+        exitCode = usageError(err, "--interval-ms must be a whole number from 0 to " +
+                                       std::to_string(midi::MidiService::kMaxIntervalMs) + ", not '" + value + "'");
+        return false;
+    }
+    interval = *n;
+    return true;
+}
+
+std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, MessageFormat format) {
+    std::vector<std::uint8_t> bytes;
+    for (const Message& m : messages) {
+        if (format == MessageFormat::Syx) {
+            bytes.insert(bytes.end(), m.begin(), m.end());
+        } else {
+            const std::string line = hexBytes(m) + '\n';
+            bytes.insert(bytes.end(), line.begin(), line.end());
+        }
+    }
+    return bytes;
+}
+
+int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
+                std::ostream& err) {
+    if (output.empty()) {
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) return failure(err, "the messages could not be written to standard output");
+        return kExitOk;
+    }
+    if (const auto error = files::writeFileAtomically(output, bytes)) return failure(err, *error);
+    return kExitOk;
+}
+
+}  // namespace kq7::cli

@@ -1,0 +1,69 @@
+#pragma once
+// What the MIDI commands of kq7-tool share: the Qt event loop the MIDI service needs,
+// port lookup by index or name, one output bracket with progress and the reason of a
+// failure, and writing messages as hexadecimal lines or .syx bytes.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/tool_support.h"
+
+namespace kq7::midi {
+class MidiService;
+}
+
+namespace kq7::cli {
+
+using Message = std::vector<std::uint8_t>;
+
+// Creates the QCoreApplication the MIDI service runs on, unless one exists.
+void ensureEventLoop();
+
+// An index into `names`, or the exact name of one of them.
+std::optional<int> findPort(const QStringList& names, const std::string& port);
+
+// Runs the event loop for `ms` milliseconds.
+void pause(int ms);
+
+// Everything one run of a sending command learns from the MIDI service.
+class DeliveryRun {
+public:
+    DeliveryRun(midi::MidiService& service, std::ostream& out, int total);
+
+    // One output bracket with these messages; true when every one was delivered.
+    bool deliver(int port, const std::vector<Message>& messages);
+    int delivered() const { return done_; }
+    std::string reason() const;
+    void endProgress();
+
+private:
+    void fail(const QString& text);
+    bool terminal() const;
+    void showProgress(int delivered);
+
+    midi::MidiService& service_;
+    std::ostream& out_;
+    int total_;
+    int done_ = 0;
+    int bracketDelivered_ = 0;
+    QString reason_;
+};
+
+// "--interval-ms N": the gap between system-exclusive messages, 0..500.
+bool parseInterval(const std::string& value, long& interval, std::ostream& err, int& exitCode);
+
+enum class MessageFormat { Hex, Syx };
+
+// Hex: one message a line, upper-case bytes separated by blanks; syx: the bytes back to back.
+std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, MessageFormat format);
+
+// Writes to `output` (atomically) or, when it is empty, to `out`; returns the exit code.
+int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace kq7::cli

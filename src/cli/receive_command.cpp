@@ -1,0 +1,84 @@
+// kq7-tool receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]
+// Captures system-exclusive messages from a MIDI input: the first N complete messages
+// (a message longer than 102400 bytes counts once per block), or what arrived until the
+// timeout.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <optional>
+
+#include "cli/command_list.h"
+#include "cli/commands.h"
+#include "cli/midi_session.h"
+#include "midi/midi_service.h"
+
+namespace kq7::cli {
+
+namespace {
+
+constexpr long kDefaultTimeoutSeconds = 30;
+constexpr long kMaxTimeoutSeconds = 24 * 3600;
+
+}  // namespace
+
+int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> port;
+    long count = 1;
+    long timeout = kDefaultTimeoutSeconds;
+    MessageFormat format = MessageFormat::Hex;
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--port" && a != "--count" && a != "--timeout" && a != "--format" && a != "-o")
+            return usageError(err, "unknown argument '" + a + "' for receive");
+        if (i + 1 >= args.size()) return usageError(err, a + " needs a value");
+        const std::string& value = args[++i];
+        if (a == "--port") {
+            port = value;
+        } else if (a == "-o") {
+            output = value;
+        } else if (a == "--format") {
+            if (value != "hex" && value != "syx") return usageError(err, "format must be hex or syx, not '" + value + "'");
+            format = value == "hex" ? MessageFormat::Hex : MessageFormat::Syx;
+        } else {
+            const auto n = parseNumber(value, 10);
+            const long max = a == "--count" ? 100000 : kMaxTimeoutSeconds;
+            if (!n || *n < 1 || *n > max)
+                return usageError(err, a + " must be a whole number from 1 to " + std::to_string(max) + ", not '" +
+                                           value + "'");
+            (a == "--count" ? count : timeout) = *n;
+        }
+    }
+    if (!port)
+        return usageError(err, "receive needs --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]");
+
+    ensureEventLoop();
+    midi::MidiService service;
+    const auto index = findPort(service.inputPortNames(), *port);
+    if (!index) return failure(err, "no MIDI input port '" + *port + "' (kq7-tool ports lists them)");
+
+    QString openError;
+    QObject::connect(&service, &midi::MidiService::errorBox, [&](const QString& text) { openError = text; });
+    std::vector<Message> messages;
+    QEventLoop loop;
+    QObject::connect(&service, &midi::MidiService::sysexReceived, [&](const QByteArray& bytes) {
+        if (static_cast<long>(messages.size()) >= count) return;
+        messages.emplace_back(bytes.begin(), bytes.end());
+        if (static_cast<long>(messages.size()) >= count) loop.quit();
+    });
+    if (!service.openInput(*index)) return failure(err, "cannot open '" + *port + "': " + openError.toStdString());
+    service.startInput();
+    QTimer::singleShot(static_cast<int>(timeout * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    service.stopInput();
+    service.closeInput();
+
+    const int code = writeOutput(encodeMessages(messages, format), output, out, err);
+    if (code != kExitOk) return code;
+    if (static_cast<long>(messages.size()) < count)
+        return failure(err, "received " + std::to_string(messages.size()) + " of " + std::to_string(count) +
+                                " messages before the timeout of " + std::to_string(timeout) + " s");
+    return kExitOk;
+}
+
+}  // namespace kq7::cli

@@ -1,0 +1,85 @@
+// kq7-tool send-syx FILE --port NAME|INDEX [--interval-ms N]
+// Sends every message of a .syx file (raw bytes) or of a message text (.KQS, hexadecimal
+// as the message window writes it), in one paced output operation.
+#include <optional>
+
+#include "cli/command_list.h"
+#include "cli/commands.h"
+#include "cli/midi_session.h"
+#include "files/atomic_file.h"
+#include "files/text_file.h"
+#include "midi/midi_service.h"
+#include "protocol/sysex_stream.h"
+
+namespace kq7::cli {
+
+namespace {
+
+constexpr std::size_t kSyxFileLimit = 16 * 1024 * 1024;
+
+// Raw .syx bytes when the file starts with F0 (after any blanks), otherwise text.
+protocol::SysexSplit readMessages(const std::string& path, std::string& error) {
+    const files::FileBytes file = files::readFileBytes(path, kSyxFileLimit);
+    if (!file.ok()) {
+        error = file.error;
+        return {};
+    }
+    if (file.tooLarge) {
+        error = files::fileError(path, "is larger than 16 MiB");
+        return {};
+    }
+    std::size_t first = 0;
+    while (first < file.data.size() && file.data[first] <= 0x20) ++first;
+    if (first < file.data.size() && file.data[first] == 0xF0) return protocol::splitSysex(file.data);
+    const files::TextRead text = files::readTextFile(path);
+    if (!text) {
+        error = text.error;
+        return {};
+    }
+    return protocol::splitSysexText(*text.text);
+}
+
+}  // namespace
+
+int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> positional;
+    std::optional<std::string> port;
+    long interval = midi::MidiService::kDefaultIntervalMs;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--port" || a == "--interval-ms") {
+            if (i + 1 >= args.size()) return usageError(err, a + " needs a value");
+            const std::string& value = args[++i];
+            int code = 0;
+            if (a == "--port") port = value;
+            else if (!parseInterval(value, interval, err, code)) return code;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 1 || !port)
+        return usageError(err, "send-syx needs FILE --port NAME|INDEX [--interval-ms N]");
+
+    std::string error;
+    const protocol::SysexSplit split = readMessages(positional[0], error);
+    if (!error.empty()) return failure(err, error);
+    if (!split.ok()) return failure(err, positional[0] + ": " + split.error);
+    if (split.messages.empty()) return failure(err, positional[0] + ": holds no system-exclusive message");
+
+    ensureEventLoop();
+    midi::MidiService service;
+    service.setIntervalMs(static_cast<int>(interval));
+    const auto index = findPort(service.outputPortNames(), *port);
+    if (!index) return failure(err, "no MIDI output port '" + *port + "' (kq7-tool ports lists them)");
+
+    const int total = static_cast<int>(split.messages.size());
+    DeliveryRun run(service, out, total);
+    const bool ok = run.deliver(*index, split.messages);
+    run.endProgress();
+    if (!ok) return failure(err, run.reason());
+    out << "sent " << total << (total == 1 ? " message" : " messages") << " to "
+        << service.outputPortNames()[*index].toStdString() << '\n';
+    return kExitOk;
+}
+
+}  // namespace kq7::cli
