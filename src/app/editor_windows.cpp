@@ -6,16 +6,19 @@
 namespace kq7::app {
 
 EditorWindows::EditorWindows(ui::Prompts& prompts) : prompts_(prompts) {}
-EditorWindows::~EditorWindows() = default;
+EditorWindows::~EditorWindows() {
+    for (auto& w : windows_)
+        if (w && !w->parent()) delete w;  // created without a parent: nobody else deletes it
+}
 
 void EditorWindows::createWindows(QWidget* parent) {
     for (int type = 0; type < model::kAlgorithmCount; ++type)
         if (!windows_[static_cast<std::size_t>(type)])
-            windows_[static_cast<std::size_t>(type)] = editors::createEditorWindow(type, parent);
+            windows_[static_cast<std::size_t>(type)] = editors::createEditorWindow(type, parent).release();
 }
 
 editors::EditorWindow* EditorWindows::window(int algorithmType) const {
-    return model::isValidAlgorithm(algorithmType) ? windows_[static_cast<std::size_t>(algorithmType)].get() : nullptr;
+    return model::isValidAlgorithm(algorithmType) ? windows_[static_cast<std::size_t>(algorithmType)].data() : nullptr;
 }
 
 bool EditorWindows::hasEditorWindow(int algorithmType) const { return window(algorithmType) != nullptr; }

@@ -1,8 +1,8 @@
 #pragma once
 // The editor windows of the algorithms, as the shell drives them.
 
+#include <QPointer>
 #include <array>
-#include <memory>
 
 #include "app/editor_host.h"
 #include "editors/editor_window.h"
@@ -30,7 +30,9 @@ public:
 
 private:
     ui::Prompts& prompts_;
-    std::array<std::unique_ptr<editors::EditorWindow>, model::kAlgorithmCount> windows_;
+    // The windows belong to the parent given to createWindows (Qt deletes them with it);
+    // a QPointer forgets a window once it is gone.
+    std::array<QPointer<editors::EditorWindow>, model::kAlgorithmCount> windows_;
 };
 
 }  // namespace kq7::app

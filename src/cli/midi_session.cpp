@@ -13,13 +13,14 @@
 
 namespace kq7::cli {
 
-void ensureEventLoop() {
+EventLoopScope::EventLoopScope() {
     static int argc = 1;
     static char name[] = "kq7-tool";
     static char* argv[] = {name, nullptr};
-    static std::optional<QCoreApplication> app;
-    if (!QCoreApplication::instance()) app.emplace(argc, argv);
+    if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc, argv);
 }
+
+EventLoopScope::~EventLoopScope() = default;
 
 std::optional<int> findPort(const QStringList& names, const std::string& port) {
     if (const auto index = parseNumber(port, 10)) {

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/tool_support.h"
+
+class QCoreApplication;
 
 namespace kq7::midi {
 class MidiService;
@@ -21,8 +24,18 @@ namespace kq7::cli {
 
 using Message = std::vector<std::uint8_t>;
 
-// Creates the QCoreApplication the MIDI service runs on, unless one exists.
-void ensureEventLoop();
+// The QCoreApplication the MIDI service runs on, for the length of one command (none is
+// made when the program has one already). Declare it before the service.
+class EventLoopScope {
+public:
+    EventLoopScope();
+    ~EventLoopScope();
+    EventLoopScope(const EventLoopScope&) = delete;
+    EventLoopScope& operator=(const EventLoopScope&) = delete;
+
+private:
+    std::unique_ptr<QCoreApplication> app_;
+};
 
 // An index into `names`, or the exact name of one of them.
 std::optional<int> findPort(const QStringList& names, const std::string& port);

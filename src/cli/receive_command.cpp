@@ -52,7 +52,7 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!port)
         return usageError(err, "receive needs --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]");
 
-    ensureEventLoop();
+    const EventLoopScope eventLoop;
     midi::MidiService service;
     const auto index = findPort(service.inputPortNames(), *port);
     if (!index) return failure(err, "no MIDI input port '" + *port + "' (kq7-tool ports lists them)");

@@ -63,7 +63,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!read) return failure(err, read.error);
     const PatchMessages messages = patchMessages(*read.record);
 
-    ensureEventLoop();
+    const EventLoopScope eventLoop;
     midi::MidiService service;
     service.setIntervalMs(static_cast<int>(interval));
     const auto index = findPort(service.outputPortNames(), *port);

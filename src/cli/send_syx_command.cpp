@@ -66,7 +66,7 @@ int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!split.ok()) return failure(err, positional[0] + ": " + split.error);
     if (split.messages.empty()) return failure(err, positional[0] + ": holds no system-exclusive message");
 
-    ensureEventLoop();
+    const EventLoopScope eventLoop;
     midi::MidiService service;
     service.setIntervalMs(static_cast<int>(interval));
     const auto index = findPort(service.outputPortNames(), *port);

@@ -6,7 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/editor_windows.h"
+#include "app/main_form.h"
+#include "app/patch_transmitter.h"
 #include "app/startup.h"
+#include "app/system_facts.h"
 #include "shell_fakes.h"
 #include <gtest/gtest.h>
 
@@ -85,6 +89,34 @@ TEST(EditorProgram, WithoutADisplayItSaysSoAndFails) {
         const QString err = QString::fromLocal8Bit(editor.readAllStandardError());
         EXPECT_TRUE(err.contains("no display")) << err.toStdString();
         EXPECT_TRUE(err.contains("xvfb")) << err.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kq7::app::testing
+
+namespace kq7::app::testing {
+namespace {
+
+// The real editor windows live as children of the main window: ending the program (the
+// main window goes first) or dropping the host first must both end cleanly.
+TEST(EditorWindowsLifetime, TheMainWindowAndTheHostCanGoInEitherOrder) {
+    for (bool formFirst : {true, false}) {
+        ScriptedPrompts prompts;
+        FakeTransport midi;
+        ModelTransmitter transmitter;
+        auto editors = std::make_unique<EditorWindows>(prompts);
+        auto form = std::make_unique<TMainForm>(ShellServices{prompts, midi, *editors, transmitter});
+        form->createWindows(SystemFacts{});
+        ASSERT_TRUE(editors->hasEditorWindow(0));
+        if (formFirst) {
+            form.reset();
+            EXPECT_FALSE(editors->hasEditorWindow(0)) << "the window went with its parent";
+            editors.reset();
+        } else {
+            editors.reset();
+            form.reset();
+        }
     }
 }
 

@@ -1,0 +1,148 @@
+// The editor's main window on the real MIDI service against a real JACK server: what a
+// musician types reaches a JACK client byte for byte, and what a JACK client sends shows
+// up in the message window, can be kept as a .KQS file and sent again unchanged.
+#include <RtMidi.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <sstream>
+#include <thread>
+
+#include "app/editor_windows.h"
+#include "app/main_form.h"
+#include "app/midi_service_transport.h"
+#include "app/patch_transmitter.h"
+#include "app/system_facts.h"
+#include "cli/commands.h"
+#include "midi/midi_service.h"
+#include "protocol/message.h"
+#include "protocol/typed_message.h"
+#include "support/jack_recorder.h"
+#include "support/jack_server.h"
+#include "support/qt_app.h"
+#include "support/scripted_prompts.h"
+
+namespace kq7::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const auto* const kJack = ::testing::AddGlobalTestEnvironment(new JackServer);
+
+void click(QDialog& d, const char* name) { d.findChild<QPushButton*>(name)->click(); }
+
+QString labelText(QDialog& d, const char* name) { return d.findChild<QLabel*>(name)->text(); }
+
+class EditorJackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(JackServer::running()) << JackServer::startError().toStdString();
+        sender_.openVirtualPort("sender");
+        service_.refreshPorts();
+        form_ = std::make_unique<app::TMainForm>(app::ShellServices{prompts_, transport_, editors_, transmitter_});
+        form_->createWindows(app::SystemFacts{});
+        const int in = static_cast<int>(service_.inputPortNames().indexOf("KQ7 Sender:sender"));
+        const int out = static_cast<int>(service_.outputPortNames().indexOf("KQ7 Recorder:recorder"));
+        ASSERT_GE(in, 0);
+        ASSERT_GE(out, 0);
+        prompts_.windows.push_back({"TMIDI_DeviceForm", [=](QDialog& d) {
+                                        d.findChild<QComboBox*>("MIDI_IN_CHOICE")->setCurrentIndex(in);
+                                        d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->setCurrentIndex(out);
+                                        click(d, "OKBtn");
+                                    }});
+        form_->MidiDeviceBtnClick();
+    }
+    void TearDown() override { EXPECT_TRUE(prompts_.allAnswered()) << prompts_.unexpected.join(", ").toStdString(); }
+
+    // One reception: `send` runs on a client thread while the receive window is shown;
+    // `inEditor` then sees the message window with the received text.
+    void receive(const std::function<void()>& send, const QString& expectedCount,
+                 const std::function<void(QDialog&)>& inEditor) {
+        form_->ReceiveBtnClick();
+        prompts_.windows.push_back({"TSysExReceiveForm", [&](QDialog& d) {
+                                        std::thread client(send);
+                                        const bool shown = processEventsUntil(
+                                            [&] { return labelText(d, "Label1") == expectedCount; }, 10000);
+                                        client.join();
+                                        processEventsUntil([] { return false; }, 100);
+                                        EXPECT_TRUE(shown) << labelText(d, "Label1").toStdString();
+                                        click(d, "complete");
+                                    }});
+        prompts_.windows.push_back({"TExEditForm", inEditor});
+        form_->findChild<QToolButton*>("ReceiveSpBtn")->click();
+    }
+
+    Recorder recorder_;
+    RtMidiOut sender_{RtMidi::UNIX_JACK, "KQ7 Sender"};
+    midi::MidiService service_;
+    app::MidiServiceTransport transport_{service_};
+    kq7::testing::ScriptedPrompts prompts_;
+    app::EditorWindows editors_{prompts_};
+    app::ModelTransmitter transmitter_;
+    std::unique_ptr<app::TMainForm> form_;
+};
+
+TEST_F(EditorJackTest, ATypedMessageArrivesAsExactlyItsBytes) {
+    prompts_.windows.push_back({"TExEditForm", [](QDialog& d) {
+                                    auto* memo = d.findChild<QPlainTextEdit*>("EXM_Memo");
+                                    memo->selectAll();
+                                    QTest::keyClicks(memo, "F0 7E 7F 09 01 F7");
+                                    click(d, "Sending");
+                                }});
+    prompts_.answers.push_back(false);  // not kept in a file
+    form_->SendBtnClick();
+    ASSERT_TRUE(recorder_.waitFor(1, 2000));
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}));
+}
+
+TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
+    const Bytes fifteen = protocol::parameterMessage({0x20, 0x01, 0x24}, 1, 4);
+    Bytes big(100000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i % 128);
+    big.front() = 0xF0;
+    big.back() = 0xF7;
+
+    // Two messages in a row leave the second in the text.
+    QString shown;
+    receive(
+        [&] {
+            sender_.sendMessage(&fifteen);
+            for (std::size_t at = 0; at < big.size(); at += 4000) {
+                sender_.sendMessage(big.data() + at, std::min<std::size_t>(4000, big.size() - at));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        },
+        "100000",
+        [&](QDialog& d) {
+            shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
+            click(d, "CloseBt");
+        });
+    EXPECT_EQ(shown.toStdString(), protocol::hexText(big));
+
+    // A message kept as .KQS and sent again with kq7-tool arrives as it came.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dump.KQS");
+    Bytes message(300, 0x2A);
+    message.front() = 0xF0;
+    message.back() = 0xF7;
+    prompts_.saveNames.push_back(file);
+    receive([&] { sender_.sendMessage(&message); }, "300", [](QDialog& d) {
+        click(d, "FileSaveAs");
+        click(d, "CloseBt");
+    });
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run({"send-syx", file.toStdString(), "--port", "KQ7 Recorder:recorder"}, out, err), cli::kExitOk)
+        << err.str();
+    ASSERT_TRUE(recorder_.waitFor(1, 2000));
+    EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{message}));
+}
+
+}  // namespace
+}  // namespace kq7::test
