@@ -1,6 +1,8 @@
 // kq7-editor: the KQ-7 patch editor and librarian.
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,8 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     if (!displayNamed()) {
         std::fputs(kNoDisplayText, stderr);
         return kNoDisplayExit;
@@ -57,6 +61,14 @@ int main(int argc, char** argv) {
     kq7::app::EditorWindows editors(prompts);
     kq7::app::ModelTransmitter transmitter;
     try {
+        if (QApplication::arguments().contains(QStringLiteral("--startup-report"))) {
+            // Measured without the splash and with a lock of its own beside any running copy.
+            kq7::app::StartupOptions options;
+            options.splash = false;
+            options.lockPath = QDir::temp().filePath(QStringLiteral("kq7-startup-report-%1.lock").arg(QCoreApplication::applicationPid()));
+            return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter}, options,
+                                           [&] { return sinceMain.elapsed(); });
+        }
         return kq7::app::runEditor(app, {prompts, midi, editors, transmitter});
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));

@@ -1,12 +1,17 @@
 #include "app/startup.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 
 #include "ui/prompts.h"
 #include "app/system_facts.h"
@@ -61,6 +66,51 @@ Shell startShell(ShellServices services, const StartupOptions& options) {
     }
     shell.mainForm->show();
     return shell;
+}
+
+namespace {
+
+// Milliseconds since the kernel started this process (10 ms steps), or -1.
+qint64 sinceProcessStartMs() {
+    QFile stat(QStringLiteral("/proc/self/stat")), uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    // The name in parentheses may hold blanks: count fields after its closing parenthesis.
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    const double startSeconds = fields[19].toDouble() / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
+    return static_cast<qint64>((upSeconds - startSeconds) * 1000.0);
+}
+
+// Resident memory in KB from /proc/self/status, or -1.
+qint64 residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+int reportStartup(QApplication& app, ShellServices services, const StartupOptions& options,
+                  const std::function<qint64()>& sinceMainMs) {
+    Shell shell = startShell(services, options);
+    if (!shell.mainForm) return 1;
+    int code = 1;
+    QObject::connect(shell.mainForm.get(), &TMainForm::defaultsCaptureDone, &app, [&] {
+        std::printf("defaults captured: %lld ms after the process started, %lld ms after main(); "
+                    "resident memory %lld KB\n",
+                    static_cast<long long>(sinceProcessStartMs()), static_cast<long long>(sinceMainMs()),
+                    static_cast<long long>(residentKb()));
+        std::fflush(stdout);
+        code = 0;
+        app.quit();
+    });
+    QTimer::singleShot(60000, &app, [&] { app.quit(); });  // never wait for ever
+    app.exec();
+    return code;
 }
 
 int runEditor(QApplication& app, ShellServices services, const StartupOptions& options) {

@@ -2,6 +2,7 @@
 // Start-up: one copy per user, the windows in their order, the splash.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "app/main_form.h"
@@ -38,5 +39,11 @@ Shell startShell(ShellServices services, const StartupOptions& options);
 
 // startShell, then the event loop. Returns the program's exit code.
 int runEditor(QApplication& app, ShellServices services, const StartupOptions& options = {});
+
+// Start-up cost: starts the shell without the splash, and once the defaults capture is
+// done prints the time since the process started and since main(), and the resident
+// memory, then ends. `sinceMainMs` reads the time since main() began.
+int reportStartup(QApplication& app, ShellServices services, const StartupOptions& options,
+                  const std::function<qint64()>& sinceMainMs);
 
 }  // namespace kq7::app
