@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
             kq7::app::StartupOptions options;
             options.splash = false;
             options.lockPath = QDir::temp().filePath(QStringLiteral("kq7-startup-report-%1.lock").arg(QCoreApplication::applicationPid()));
-            return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter}, options,
+            return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, options,
                                            [&] { return sinceMain.elapsed(); });
         }
-        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter});
+        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()});
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));
         return 1;

@@ -27,6 +27,7 @@
 #include "app/patch_transmitter.h"
 #include "app/program_icon.h"
 #include "ui/prompts.h"
+#include "app/simulator_monitor.h"
 #include "app/sound_create_forms.h"
 #include "model/algorithms.h"
 #include "protocol/message.h"
@@ -371,6 +372,12 @@ void TMainForm::buildMenus() {
     QMenu* midi = submenu(option, "MIDI2", QStringLiteral("MIDI(&I)"));
     connectItem(menuItem(midi, "MIDI_Open", QStringLiteral("Open(&O)")), &TMainForm::MIDI_OpenClick);
     connectItem(menuItem(midi, "MIDI_SaveAs", QStringLiteral("SaveAs(&A)")), &TMainForm::MIDI_SaveAsClick);
+    if (services_.simulator) {
+        option->addSeparator();
+        auto* monitor = option->addAction(QStringLiteral("KQ-7 Simulator(&K)..."));
+        monitor->setObjectName(QStringLiteral("SimulatorMonitor"));
+        connect(monitor, &QAction::triggered, this, &TMainForm::SimulatorMonitorClick);
+    }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     connectItem(menuItem(help, "ContensC1", QStringLiteral("Contents(&C)")), &TMainForm::ContensC1Click)
@@ -628,6 +635,15 @@ void TMainForm::onSysexReceived(const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     receivedText_ = QString::fromStdString(protocol::hexText({data, static_cast<std::size_t>(bytes.size())}));
     receiveForm_->showByteCount(bytes.size());
+}
+
+void TMainForm::SimulatorMonitorClick() {
+    if (!services_.simulator) return;
+    if (!simulatorMonitor_) simulatorMonitor_ = new SimulatorMonitor(*services_.simulator, this);
+    // Not modal: it can stay open beside the editor and follow what is sent.
+    simulatorMonitor_->show();
+    simulatorMonitor_->raise();
+    simulatorMonitor_->activateWindow();
 }
 
 void TMainForm::ExitX1Click() {

@@ -23,6 +23,10 @@ namespace kq7::ui {
 class Prompts;
 }
 
+namespace kq7::midi {
+class SimulatedUnit;
+}
+
 namespace kq7::tools {
 class TExEditForm;
 class TSysExReceiveForm;
@@ -46,6 +50,9 @@ struct ShellServices {
     MidiTransport& midi;
     EditorHost& editors;
     PatchTransmitter& transmitter;
+    // The built-in simulated unit, when the MIDI service has one: Option > KQ-7 Simulator
+    // shows what it received.
+    midi::SimulatedUnit* simulator = nullptr;
 };
 
 // Moments after which commands become usable (or unusable again).
@@ -104,6 +111,7 @@ public Q_SLOTS:
     void SoundCreateClick();
     void MidiDeviceBtnClick();
     void EFFECT_SettingClick();
+    void SimulatorMonitorClick();
     void SendBtnClick();
     void ReceiveBtnClick();
     void ReceiveSpBtnClick();
@@ -193,6 +201,7 @@ private:
     TSoundCreateForm2* soundCreate2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     QWidget* helpWindow_ = nullptr;
+    QDialog* simulatorMonitor_ = nullptr;
 };
 
 }  // namespace kq7::app

@@ -1,0 +1,87 @@
+#include "app/simulator_monitor.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "midi/simulated_unit.h"
+
+namespace kq7::app {
+
+namespace {
+
+QString hexByte(unsigned value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper(); }
+
+}  // namespace
+
+SimulatorMonitor::SimulatorMonitor(midi::SimulatedUnit& unit, QWidget* parent) : QDialog(parent), unit_(unit) {
+    setObjectName(QStringLiteral("SimulatorMonitor"));
+    setWindowTitle(QStringLiteral("KQ-7 Simulator"));
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setWordWrap(true);
+    memory_ = new QTableWidget(0, 3, this);
+    memory_->setObjectName(QStringLiteral("Memory"));
+    memory_->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Value"), QStringLiteral("Hex")});
+    memory_->verticalHeader()->hide();
+    memory_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    memory_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    memory_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* clear = buttons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ResetRole);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        unit_.reset();
+        refresh();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(memory_, 1);
+    layout->addWidget(buttons);
+    resize(380, 460);
+
+    // While shown, follow what arrives.
+    timer_ = new QTimer(this);
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, &SimulatorMonitor::refresh);
+    refresh();
+}
+
+void SimulatorMonitor::refresh() {
+    const auto bank = unit_.lastBank(), program = unit_.lastProgram();
+    summary_->setText(QStringLiteral("%1 messages received, %2 malformed.  Last bank select: %3, program change: %4.")
+                          .arg(unit_.receivedCount())
+                          .arg(unit_.malformedCount())
+                          .arg(bank ? QString::number(*bank) : QStringLiteral("none"))
+                          .arg(program ? QString::number(*program) : QStringLiteral("none")));
+    const auto memory = unit_.memory();
+    memory_->setRowCount(static_cast<int>(memory.size()));
+    int row = 0;
+    for (const auto& [key, value] : memory) {
+        const QString address = hexByte(key >> 16) + ' ' + hexByte((key >> 8) & 0xFF) + ' ' + hexByte(key & 0xFF);
+        memory_->setItem(row, 0, new QTableWidgetItem(address));
+        memory_->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
+        memory_->setItem(row, 2, new QTableWidgetItem(QString::number(value, 16).toUpper()));
+        ++row;
+    }
+}
+
+void SimulatorMonitor::showEvent(QShowEvent* event) {
+    refresh();
+    timer_->start();
+    QDialog::showEvent(event);
+}
+
+void SimulatorMonitor::hideEvent(QHideEvent* event) {
+    timer_->stop();
+    QDialog::hideEvent(event);
+}
+
+}  // namespace kq7::app

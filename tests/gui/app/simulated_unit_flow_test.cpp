@@ -1,0 +1,108 @@
+// The whole program below the window system, on the real MIDI service with its built-in
+// simulated unit: the musician's path from choosing the port to a saved and reopened
+// patch, checked at the unit's side.
+#include <QComboBox>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "app/editor_windows.h"
+#include "app/main_form.h"
+#include "app/midi_service_transport.h"
+#include "app/patch_transmitter.h"
+#include "app/system_facts.h"
+#include "editors/controls.h"
+#include "midi/midi_service.h"
+#include "model/transmit.h"
+#include "protocol/message.h"
+#include "shell_fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace kq7::app::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SimulatedUnitFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        service.setIntervalMs(0);
+        form = std::make_unique<TMainForm>(ShellServices{prompts, transport, editors, transmitter, &service.simulator()});
+        form->createWindows(SystemFacts{});
+        form->Timer1Timer();  // the start-up capture of the windows' defaults
+        const int simulator = static_cast<int>(service.outputPortNames().size()) - 1;
+        ASSERT_EQ(service.outputPortNames().value(simulator), "KQ-7 Simulator");
+        prompts.windows.push_back({"TMIDI_DeviceForm", [=](QDialog& d) {
+                                       choose(d, "MIDI_OUT_CHOICE", simulator);
+                                       click(d, "OKBtn");
+                                   }});
+        form->MidiDeviceBtnClick();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(prompts.allAnswered()) << prompts.unexpected.join(", ").toStdString();
+    }
+
+    static editors::TrackBar* bar(QDialog& d, const char* name) { return d.findChild<editors::TrackBar*>(name); }
+
+    midi::MidiService service;
+    MidiServiceTransport transport{service};
+    ScriptedPrompts prompts;
+    EditorWindows editors{prompts};
+    ModelTransmitter transmitter;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWholeAndComesBackFromAFile) {
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
+                                   click(d, "Next");
+                               }});
+    prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
+                                   choose(d, "AlgorithmType", 0);
+                                   click(d, "Button1");
+                               }});
+    prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
+                                   d.findChild<editors::RadioGroup*>("Comp_Limi_RadioGroup")->setItemIndex(1);
+                                   bar(d, "Sustain_Threshold_Bar")->setValue(-70);
+                                   click(d, "Ok_BitBtn");
+                               }});
+    form->SoundCreateClick();
+
+    const std::vector<Bytes> got = service.simulator().received();
+    ASSERT_GE(got.size(), 13u);
+    EXPECT_EQ(got.front(), protocol::parameterMessage({0x20, 0x00, 0x00}, 0, 4)) << "the algorithm first";
+    // Then exactly the model's transmit of the store the window was captured into.
+    model::ParameterStore sent = form->store();
+    model::MessageRecorder expected;
+    model::transmit(0, sent, expected);
+    EXPECT_EQ(std::vector<Bytes>(got.begin() + 1, got.end()), expected.messages);
+    EXPECT_EQ(service.simulator().malformedCount(), 0u);
+    EXPECT_EQ(service.simulator().value({0x20, 0x01, 0x24}), 1) << "compressor block on";
+    EXPECT_EQ(service.simulator().value({0x20, 0x01, 0x28}), 70) << "sustain 70";
+    EXPECT_TRUE(form->propertyLines().contains("AlgorithmType = GUITAR MULTI 1"));
+
+    // The simulator's window shows what the unit now holds.
+    form->SimulatorMonitorClick();
+    auto* memory = form->findChild<QTableWidget*>("Memory");
+    ASSERT_NE(memory, nullptr);
+    QStringList rows;
+    for (int r = 0; r < memory->rowCount(); ++r) rows << memory->item(r, 0)->text() + " = " + memory->item(r, 1)->text();
+    EXPECT_TRUE(rows.contains("20 00 00 = 0"));
+    EXPECT_TRUE(rows.contains("20 01 28 = 70"));
+
+    // Save As, change the window, Open: the saved values come back.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lead.KQ7");
+    prompts.saveNames.push_back(file);
+    form->SaveAsBtnClick();
+    auto* window = editors.window(0);
+    bar(*window, "Sustain_Threshold_Bar")->setValue(-10);
+    prompts.openNames.push_back(file);
+    form->OpenBtnClick();
+    EXPECT_EQ(bar(*window, "Sustain_Threshold_Bar")->value(), -70);
+    EXPECT_EQ(form->currentFileName(), file);
+}
+
+}  // namespace
+}  // namespace kq7::app::testing
