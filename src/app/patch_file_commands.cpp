@@ -19,7 +19,7 @@ constexpr RecordFileKind kMidiMapFile{  .kind = files::RecordKind::MidiMap,   .f
 
 const QString kFileError = QStringLiteral("エラーが発生しました．ファイル操作を行えません．");
 
-ui::FileDialogSpec dialogSpec(const RecordFileKind& kind) {
+ui::FileDialogSetup dialogSpec(const RecordFileKind& kind) {
     return {.filter = QString::fromUtf8(kind.filter),
             .fileName = QString::fromLatin1(kind.fileName),
             .defaultSuffix = QString::fromLatin1(kind.suffix)};

@@ -12,7 +12,7 @@ inline constexpr auto kAppTitle = "KQ-7 Editor";
 
 enum class QuestionIcon { Warning, Question };
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString filter;         // e.g. "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"
     QString fileName;       // initial name shown in the dialog, e.g. "*.kq7"
     QString defaultSuffix;  // appended on save when the user typed no suffix, e.g. "KQ7"
@@ -29,8 +29,8 @@ public:
     // Yes/No question, caption "KQ-7 Editor", warning icon unless told. True for Yes.
     virtual bool askYesNo(const QString& text, QuestionIcon icon = QuestionIcon::Warning) = 0;
     // File dialogs. An empty string when the user cancelled.
-    virtual QString openFileName(const FileDialogSpec& spec) = 0;
-    virtual QString saveFileName(const FileDialogSpec& spec) = 0;
+    virtual QString openFileName(const FileDialogSetup& setup) = 0;
+    virtual QString saveFileName(const FileDialogSetup& setup) = 0;
     // Shows `dialog` modally and returns its result code (QDialog::Accepted / Rejected).
     virtual int runModal(QDialog& dialog) = 0;
 };

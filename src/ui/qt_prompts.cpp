@@ -8,16 +8,16 @@ namespace kq7::ui {
 
 namespace {
 
-QString runFileDialog(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The shell asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilter(spec.filter);
-    if (!spec.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setNameFilter(setup.filter);
+    if (!setup.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(setup.defaultSuffix);
     // A wildcard name only repeats the filter; an empty field is clearer in Qt's dialog.
-    if (!spec.fileName.contains(QLatin1Char('*'))) dialog.selectFile(spec.fileName);
+    if (!setup.fileName.contains(QLatin1Char('*'))) dialog.selectFile(setup.fileName);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
@@ -43,12 +43,12 @@ bool QtPrompts::askYesNo(const QString& text, QuestionIcon icon) {
     return box.exec() == QMessageBox::Yes;
 }
 
-QString QtPrompts::openFileName(const FileDialogSpec& spec) {
-    return runFileDialog(parent_, spec, QFileDialog::AcceptOpen);
+QString QtPrompts::openFileName(const FileDialogSetup& setup) {
+    return runFileDialog(parent_, setup, QFileDialog::AcceptOpen);
 }
 
-QString QtPrompts::saveFileName(const FileDialogSpec& spec) {
-    return runFileDialog(parent_, spec, QFileDialog::AcceptSave);
+QString QtPrompts::saveFileName(const FileDialogSetup& setup) {
+    return runFileDialog(parent_, setup, QFileDialog::AcceptSave);
 }
 
 int QtPrompts::runModal(QDialog& dialog) { return dialog.exec(); }

@@ -15,8 +15,8 @@ public:
     void message(const QString& text, const QString& caption = QString()) override;
     void error(const QString& text) override;
     bool askYesNo(const QString& text, QuestionIcon icon = QuestionIcon::Warning) override;
-    QString openFileName(const FileDialogSpec& spec) override;
-    QString saveFileName(const FileDialogSpec& spec) override;
+    QString openFileName(const FileDialogSetup& setup) override;
+    QString saveFileName(const FileDialogSetup& setup) override;
     int runModal(QDialog& dialog) override;
 
 private:

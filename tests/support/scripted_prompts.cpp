@@ -21,8 +21,8 @@ bool ScriptedPrompts::askYesNo(const QString& text, ui::QuestionIcon) {
     return answer;
 }
 
-QString ScriptedPrompts::openFileName(const ui::FileDialogSpec& spec) {
-    calls.push_back({QStringLiteral("open"), spec.filter, spec.fileName});
+QString ScriptedPrompts::openFileName(const ui::FileDialogSetup& setup) {
+    calls.push_back({QStringLiteral("open"), setup.filter, setup.fileName});
     if (openNames.empty()) {
         unexpected << QStringLiteral("open dialog");
         return {};
@@ -32,8 +32,8 @@ QString ScriptedPrompts::openFileName(const ui::FileDialogSpec& spec) {
     return name;
 }
 
-QString ScriptedPrompts::saveFileName(const ui::FileDialogSpec& spec) {
-    calls.push_back({QStringLiteral("save"), spec.filter, spec.fileName});
+QString ScriptedPrompts::saveFileName(const ui::FileDialogSetup& setup) {
+    calls.push_back({QStringLiteral("save"), setup.filter, setup.fileName});
     if (saveNames.empty()) {
         unexpected << QStringLiteral("save dialog");
         return {};

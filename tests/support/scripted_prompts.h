@@ -37,8 +37,8 @@ public:
     void message(const QString& text, const QString& caption = QString()) override;
     void error(const QString& text) override;
     bool askYesNo(const QString& text, ui::QuestionIcon icon = ui::QuestionIcon::Warning) override;
-    QString openFileName(const ui::FileDialogSpec& spec) override;
-    QString saveFileName(const ui::FileDialogSpec& spec) override;
+    QString openFileName(const ui::FileDialogSetup& setup) override;
+    QString saveFileName(const ui::FileDialogSetup& setup) override;
     int runModal(QDialog& dialog) override;
 
     std::vector<PromptCall> callsOf(const QString& kind) const;
