@@ -1,6 +1,5 @@
 // The main window's file commands: patches (.KQ7), user scales (.KQU) and MIDI maps (.KQM).
 
-#include <QFileInfo>
 
 #include "app/editor_host.h"
 #include "app/main_form.h"
@@ -36,21 +35,11 @@ files::Record TMainForm::currentPatchRecord() {
 }
 
 QString TMainForm::chooseSavePath(const RecordFileKind& kind) {
-    for (;;) {
-        const QString path = services_.prompts.saveFileName(dialogSpec(kind));
-        if (path.isEmpty()) return {};
-        if (!QFileInfo::exists(path)) return path;
-        if (services_.prompts.askYesNo(path + QStringLiteral("はすでに存在します.上書きしますか？"))) return path;
-    }
+    return ui::chooseSaveFile(services_.prompts, dialogSpec(kind));
 }
 
 QString TMainForm::chooseOpenPath(const RecordFileKind& kind) {
-    for (;;) {
-        const QString path = services_.prompts.openFileName(dialogSpec(kind));
-        if (path.isEmpty()) return {};
-        if (QFileInfo::exists(path)) return path;
-        services_.prompts.message(QStringLiteral("指定のファイルは存在しません．ファイル名を確認下さい．"));
-    }
+    return ui::chooseOpenFile(services_.prompts, dialogSpec(kind));
 }
 
 bool TMainForm::writeRecord(const QString& path, const files::Record& record) {

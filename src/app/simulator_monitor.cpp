@@ -35,6 +35,8 @@ SimulatorMonitor::SimulatorMonitor(midi::SimulatedUnit& unit, QWidget* parent) :
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* clear = buttons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ResetRole);
+    clear->setAutoDefault(false);  // Enter closes; forgetting what was received takes a click
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(clear, &QPushButton::clicked, this, [this] {
         unit_.reset();
         refresh();

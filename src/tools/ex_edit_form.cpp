@@ -23,8 +23,6 @@ const QString kOpenFilter = QStringLiteral(
     "KQ-7Editrﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
 const QString kSaveFilter = QStringLiteral(
     "KQ-7Editorﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
-const QString kMissingFile = QStringLiteral("指定のファイルは存在しません．ファイル名を確認下さい．");
-const QString kOverwrite = QStringLiteral("はすでに存在します.上書きしますか？");
 const QString kSaved = QStringLiteral("を保存しました．");
 const QString kOpened = QStringLiteral("をオープンしました．");
 const QString kUnsaved = QStringLiteral("テキストが保存されていません．\n保存しますか？");
@@ -192,29 +190,23 @@ void TExEditForm::askToSaveUnsavedText() {
 }
 
 void TExEditForm::OpenClick() {
-    for (;;) {
-        askToSaveUnsavedText();
-        const QString path = prompts_.openFileName({.filter = kOpenFilter, .fileName = startFolder() + '/' + kNewFileName, .defaultSuffix = {}});
-        if (path.isEmpty()) return;
-        if (!QFileInfo::exists(path)) {
-            prompts_.message(kMissingFile);
-            continue;
-        }
-        const files::TextRead read = files::readTextFile(toPath(path));
-        if (!read) {
-            prompts_.error(QString::fromStdString(read.error));
-            return;
-        }
-        EXM_Memo->setPlainText(QString::fromStdString(*read.text));
-        // The opened file becomes the one Save writes to, so Save never overwrites a
-        // different file than the one on screen.
-        currentFileName_ = path;
-        setWindowTitle(path);
-        StatusBar->showMessage(path + kOpened);
-        EXM_Memo->document()->setModified(false);
-        fileNamed_ = true;
+    const QString path = ui::chooseOpenFile(
+        prompts_, {.filter = kOpenFilter, .fileName = startFolder() + '/' + kNewFileName, .defaultSuffix = {}},
+        [this] { askToSaveUnsavedText(); });
+    if (path.isEmpty()) return;
+    const files::TextRead read = files::readTextFile(toPath(path));
+    if (!read) {
+        prompts_.error(QString::fromStdString(read.error));
         return;
     }
+    EXM_Memo->setPlainText(QString::fromStdString(*read.text));
+    // The opened file becomes the one Save writes to, so Save never overwrites a
+    // different file than the one on screen.
+    currentFileName_ = path;
+    setWindowTitle(path);
+    StatusBar->showMessage(path + kOpened);
+    EXM_Memo->document()->setModified(false);
+    fileNamed_ = true;
 }
 
 bool TExEditForm::writeTo(const QString& path) {
@@ -238,17 +230,11 @@ void TExEditForm::SAVEClick() {
 
 void TExEditForm::FileSaveAsClick() {
     const QString start = currentFileName_ == kNewFileName ? startFolder() + '/' + kNewFileName : currentFileName_;
-    for (;;) {
-        const QString path = prompts_.saveFileName({.filter = kSaveFilter, .fileName = start, .defaultSuffix = {}});
-        if (path.isEmpty()) return;
-        if (QFileInfo::exists(path) && !prompts_.askYesNo(path + kOverwrite))
-            continue;
-        if (!writeTo(path)) return;
-        currentFileName_ = path;
-        setCaptionFromCurrentFile();
-        fileNamed_ = true;
-        return;
-    }
+    const QString path = ui::chooseSaveFile(prompts_, {.filter = kSaveFilter, .fileName = start, .defaultSuffix = {}});
+    if (path.isEmpty() || !writeTo(path)) return;
+    currentFileName_ = path;
+    setCaptionFromCurrentFile();
+    fileNamed_ = true;
 }
 
 void TExEditForm::CloseBtClick() { close(); }

@@ -3,6 +3,7 @@
 // Prompts, so that a test can answer them from a script.
 
 #include <QString>
+#include <functional>
 
 class QDialog;
 
@@ -34,5 +35,15 @@ public:
     // Shows `dialog` modally and returns its result code (QDialog::Accepted / Rejected).
     virtual int runModal(QDialog& dialog) = 0;
 };
+
+// The save dialog until the user cancels, names a new file, or says Yes to overwriting an
+// existing one ("<path>はすでに存在します.上書きしますか？"). Empty when cancelled.
+QString chooseSaveFile(Prompts& prompts, const FileDialogSetup& setup);
+
+// The open dialog until the user cancels or names an existing file; a missing one is
+// reported ("指定のファイルは存在しません．ファイル名を確認下さい．") and the dialog comes again.
+// `beforeEachDialog` runs before every showing. Empty when cancelled.
+QString chooseOpenFile(Prompts& prompts, const FileDialogSetup& setup,
+                       const std::function<void()>& beforeEachDialog = {});
 
 }  // namespace kq7::ui

@@ -1,6 +1,5 @@
 #include "shell_fakes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -13,24 +12,14 @@ namespace kq7::app::testing {
 
 namespace {
 
-// One QApplication for every test of the program, on the offscreen platform.
-class QtEnvironment : public ::testing::Environment {
+// The program's icon theme, as the editor sets it at start (the shared test main makes
+// the QApplication).
+class IconThemeEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "app_gui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        configureIconTheme();
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QApplication* app_ = nullptr;
+    void SetUp() override { configureIconTheme(); }
 };
 
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new IconThemeEnvironment);
 
 template <typename T>
 T* child(QDialog& dialog, const char* name) {
