@@ -24,7 +24,10 @@ public:
         in_.ignoreTypes(false, false, false);
         in_.openVirtualPort("recorder");
     }
-    ~Recorder() { in_.closePort(); }
+    ~Recorder() {
+        in_.closePort();
+        in_.cancelCallback();
+    }
 
     std::vector<std::vector<std::uint8_t>> messages() const {
         std::lock_guard lock(mutex_);
@@ -51,10 +54,12 @@ private:
         r->times_.push_back(Clock::now());
     }
 
-    RtMidiIn in_;
+    // What the callback touches is declared first, so that it outlives the JACK client
+    // (members are destroyed in reverse order).
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> messages_;
     std::vector<TimePoint> times_;
+    RtMidiIn in_;
 };
 
 }  // namespace kq7::test
