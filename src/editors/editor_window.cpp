@@ -400,6 +400,12 @@ void EditorWindow::wireBehaviours() {
             case Behaviour::Position:
                 onBehaviour(c->name, [this, c] { positionClick(*c); });
                 break;
+            case Behaviour::EnablesAtLast:
+                onBehaviour(c->name, [this, c] {
+                    auto* radio = find<RadioGroup>(c->name);
+                    find<TrackBar>(c->partner)->setBarEnabled(radio->itemIndex() == radio->itemCount() - 1);
+                });
+                break;
             case Behaviour::PositionPastFixed:
                 onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
                 break;

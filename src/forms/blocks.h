@@ -129,9 +129,20 @@ inline constexpr auto kSlicer = std::to_array<Control>({
     {.name = "MOD_SL_TSens_Bar", .caption = "TRIGGER SENS"},
 });
 
+inline constexpr auto kTremoloPan = std::to_array<Control>({
+    {.name = "TP_Mode",     .caption = "MODE", .kind = Radio, .items = lists::kTremoloPan},
+    {.name = "TP_WS_Bar",   .caption = "WAVE SHAPE"},
+    {.name = "TP_Rate_Bar", .caption = "RATE"},
+    {.name = "TP_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "TP_Rate_Bar", .combo = "TP_Rate_BPM"},
+    {.name = "TP_Rate_BPM",  .kind = Combo, .items = lists::kRateNotes},
+    {.name = "TP_Depth_Bar", .caption = "DEPTH"},
+});
+
 // DELAY: the TAP type enables the tap time (the window's own behaviour).
 inline constexpr auto kDelay = std::to_array<Control>({
-    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes},
+    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes,
+     .behaviour = Behaviour::EnablesAtLast, .partner = "Delay_TapTime_Bar"},
     {.name = "Delay_DelayTime_Bar", .caption = "DELAY TIME", .min = -90, .rule = R::NegTimes20, .unit = "msec"},
     {.name = "Delay_DelayTime_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
      .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_Bar", .combo = "Delay_DelayTime_BPM"},

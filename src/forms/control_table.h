@@ -27,6 +27,7 @@ enum class Behaviour {
     // radio: as Position in a chain whose place "2" belongs to the `fixedTab` block and is
     // never offered (items are places 1, 3..9); the window's first tab stays in front of it
     PositionPastFixed,
+    EnablesAtLast,  // radio: its last item enables the `partner` bar and value box, others disable them
 };
 
 struct Control {

@@ -10,8 +10,12 @@
 #include "forms/control_table.h"
 
 // X(table function, window class)
-#define KQ7_EDITOR_WINDOWS(X)                \
-    X(guitarMulti1Table, TGuitarMulti1Form)
+#define KQ7_EDITOR_WINDOWS(X)               \
+    X(guitarMulti1Table, TGuitarMulti1Form) \
+    X(guitarMulti2Table, TGuitarMulti2Form) \
+    X(bassMultiTable, EditorWindow)         \
+    X(acousticMultiTable, EditorWindow)     \
+    X(keyboardMultiTable, EditorWindow)
 
 namespace kq7::forms {
 
