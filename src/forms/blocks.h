@@ -172,7 +172,7 @@ inline constexpr auto kReverb = std::to_array<Control>({
     {.name = "Reverb_PreDelay_Bar", .caption = "PRE DELAY", .unit = "msec"},
     {.name = "Reverb_Density_Bar",  .caption = "DENSITY", .min = -10},
     {.name = "Reverb_FxLevel_Bar",  .caption = "FX LEVEL"},
-    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut},
+    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut, .newRow = true},
     {.name = "Reverb_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 
