@@ -10,12 +10,19 @@
 #include "forms/control_table.h"
 
 // X(table function, window class)
-#define KQ7_EDITOR_WINDOWS(X)               \
-    X(guitarMulti1Table, TGuitarMulti1Form) \
-    X(guitarMulti2Table, TGuitarMulti2Form) \
-    X(bassMultiTable, EditorWindow)         \
-    X(acousticMultiTable, EditorWindow)     \
-    X(keyboardMultiTable, EditorWindow)
+#define KQ7_EDITOR_WINDOWS(X)                \
+    X(guitarMulti1Table, TGuitarMulti1Form)  \
+    X(guitarMulti2Table, TGuitarMulti2Form)  \
+    X(bassMultiTable, EditorWindow)          \
+    X(acousticMultiTable, EditorWindow)      \
+    X(keyboardMultiTable, EditorWindow)      \
+    X(reverb1Table, EditorWindow)            \
+    X(reverb2Table, EditorWindow)            \
+    X(gateReverbTable, EditorWindow)         \
+    X(rss2chTable, EditorWindow)             \
+    X(delayRssTable, EditorWindow)           \
+    X(chorusRssTable, EditorWindow)          \
+    X(reverbRssTable, EditorWindow)
 
 namespace kq7::forms {
 

@@ -13,7 +13,6 @@ using enum Kind;
 
 constexpr Item kModTypes[] = {"FLANGER", "PHASER"};
 constexpr Item kPitchModes[] = {"FAST", "MEDIUM", "SLOW"};
-constexpr Item kPolarities[] = {"SYNC", "INVERT"};
 
 // clang-format off
 constexpr Control kRingModulator[] = {
@@ -48,13 +47,8 @@ constexpr auto kDelay = replaced(without(blocks::kDelay, kNoTap), {
     {.name = "Delay_DelayTime_Bar", .caption = "DELAY TIME", .min = -40, .rule = R::NegTimes20, .unit = "msec"},
     {.name = "Delay_FeedBack_Bar",  .caption = "FEEDBACK"},
 });
-// The stereo chorus: the chorus block with a polarity for its mode and an effect level.
-constexpr std::pair<std::string_view, std::string_view> kStereoChorusNames[] = {
-    {"Chorus_FxLevel_Bar", "Chorus_EFLevel_Bar"}};
-constexpr auto kStereoChorus = replaced(renamed(blocks::kChorus, kStereoChorusNames), {
-    {.name = "Chorus_Mode",        .caption = "POLARITY", .kind = Radio, .items = kPolarities},
-    {.name = "Chorus_EFLevel_Bar", .caption = "EFFECT LEVEL"},
-});
+constexpr std::string_view kNoSwitchOrLowCut[] = {"Chorus_DS", "Chorus_LowCut"};
+constexpr auto kStereoChorus = without(blocks::kStereoChorus, kNoSwitchOrLowCut);
 
 constexpr GroupBox kRingBoxes[] = {{.name = "RM_GroupBox", .caption = "RING MODULATOR", .controls = kRingModulator}};
 constexpr GroupBox kNsSupBoxes[] = {{.name = "GroupBox3", .caption = "NS.SUPPRESSOR", .controls = blocks::kNsSup}};
@@ -72,7 +66,7 @@ constexpr GroupBox kTremoloBoxes[] = {{.name = "GroupBox4", .caption = "TREMOLO/
 
 constexpr Tab kTabs[] = {
     {.caption = "RING MOD...", .onOff = "RM_RadioGroup", .boxes = kRingBoxes},
-    {.caption = "EQ", .onOff = "EQ_RadioGroup", .boxes = blocks::kEqBoxes},
+    blocks::kPlainEqTab,
     {.caption = "NS.SUP...", .onOff = "NSSup_RadioGroup", .boxes = kNsSupBoxes},
     {.caption = "PITCH SHIF...", .onOff = "PS_RadioGroup", .boxes = kPitchBoxes},
     {.caption = "MOD", .onOff = "Mod_RadioGroup", .typeCombo = "EffectType_Select_5",
