@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "forms/blocks.h"
 #include "model/parameter_store.h"
 
 namespace kq7::editors {
@@ -23,20 +24,10 @@ constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at
 constexpr int kStripSpacing = 14;
 constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
 
-// The compressor block of the windows with a COMPRESSOR/LIMITER type.
-constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
-                                              "Comp_Limi_Level_Bar"};
-// Captions by type: COMPRESSOR (0), LIMITER (1).
-struct SwitchedCaption {
-    std::string_view label;
-    std::array<const char*, 2> captions;
-};
-constexpr SwitchedCaption kCompLimiLabels[] = {
-    {"Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
-    {"Att_Rel_Label", {"ATTACK", "RELEASE"}},
-};
-constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
-constexpr std::array<const char*, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+using blocks::kCompLimiBars;
+using blocks::kCompLimiBox;
+using blocks::kCompLimiBoxTitles;
+using blocks::kCompLimiLabels;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -302,8 +293,7 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
         if (switched.label != c.label) continue;
         int width = 0;
-        for (const char* text : switched.captions)
-            width = std::max(width, caption->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+        for (auto text : switched.captions) width = std::max(width, caption->fontMetrics().horizontalAdvance(qs(text)));
         caption->setMinimumWidth(width + 2);
     }
     v->addWidget(caption);
@@ -488,8 +478,8 @@ void EditorWindow::setCompLimitCaptions(int type) {
     if (type != 0 && type != 1) return;
     const auto t = static_cast<std::size_t>(type);
     for (const auto& switched : kCompLimiLabels)
-        if (auto* label = find<QLabel>(switched.label)) label->setText(QString::fromUtf8(switched.captions[t]));
-    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(QString::fromUtf8(kCompLimiBoxTitles[t]));
+        if (auto* label = find<QLabel>(switched.label)) label->setText(qs(switched.captions[t]));
+    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(qs(kCompLimiBoxTitles[t]));
 }
 
 void EditorWindow::compLimitSwitch(int type) {

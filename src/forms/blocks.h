@@ -13,8 +13,23 @@ namespace kq7::forms::blocks {
 using R = DisplayRule;
 using enum Kind;
 
+// COMPRESSOR/LIMITER: the captions that follow the type, COMPRESSOR (0) or LIMITER (1), and
+// the four bars whose positions the window keeps per type (its variant memory).
+struct SwitchedCaption {
+    std::string_view bar;
+    std::string_view label;
+    std::array<std::string_view, 2> captions;
+};
+inline constexpr SwitchedCaption kCompLimiLabels[] = {
+    {"Sustain_Threshold_Bar", "Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
+    {"Attack_Release_Bar",    "Att_Rel_Label", {"ATTACK", "RELEASE"}},
+};
+inline constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
+inline constexpr std::array<std::string_view, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+inline constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
+                                                     "Comp_Limi_Level_Bar"};
+
 // clang-format off
-// COMPRESSOR/LIMITER: captions and bar positions follow the type (the window's variant memory).
 inline constexpr auto kCompLimi = std::to_array<Control>({
     {.name = "Sustain_Threshold_Bar", .caption = "SUSTAIN", .valueBox = "Sus_Thr_Edit", .label = "Sus_Thr_Label"},
     {.name = "Attack_Release_Bar",    .caption = "ATTACK",  .valueBox = "Att_Rel_Edit", .label = "Att_Rel_Label"},
