@@ -52,6 +52,11 @@ QLabel* centeredLabel(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
+namespace {
+constexpr std::size_t kTabsInSight = 12;
+constexpr int kScrollingTabsWidth = 980;
+}  // namespace
+
 EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     setObjectName(qs(table.className));
     setWindowTitle(qs(table.caption));
@@ -66,7 +71,10 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
-    tabs_->setUsesScrollButtons(false);  // every block's tab in sight
+    // Every block's tab in sight; only MULTI TAP DELAY's row of 23 tabs, wider than a
+    // screen, scrolls.
+    tabs_->setUsesScrollButtons(table.tabs.size() > kTabsInSight);
+    if (tabs_->usesScrollButtons()) tabs_->setMinimumWidth(kScrollingTabsWidth);  // as wide as the widest windows
     for (const auto& tab : table.tabs) buildTab(tab);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
@@ -113,6 +121,15 @@ void EditorWindow::buildTab(const Tab& tab) {
         x += w->width() + 16;
         headerBottom = std::max(headerBottom, w->geometry().bottom());
     };
+    if (!tab.banner.empty()) {
+        auto* banner = new QLabel(qs(tab.banner), page);
+        QFont font = banner->font();
+        font.setPixelSize(29);
+        font.setItalic(true);
+        banner->setFont(font);
+        banner->setStyleSheet(QStringLiteral("color: red"));
+        placeInHeader(banner, 4);
+    }
     if (!tab.onOff.empty()) {
         auto* onOff = new RadioGroup(QStringLiteral("EFFECT ON/OFF"), lists::kOffOn, 2, page);
         registerWidget(tab.onOff, onOff);
@@ -307,18 +324,25 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     // Scale marks at the top end, the middle and the bottom end, as the value box shows them.
     auto* scale = new QVBoxLayout;
     scale->setContentsMargins(0, 0, 0, 0);
-    auto mark = [&](int position) {
-        auto* label = new QLabel(QString::fromStdString(displayText(c.rule, position)), strip);
+    auto mark = [&](const QString& text) {
+        auto* label = new QLabel(text, strip);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    scale->addWidget(mark(c.min));
-    scale->addStretch();
-    if ((c.min + c.max) % 2 == 0) {
-        scale->addWidget(mark((c.min + c.max) / 2));
+    auto shown = [&](int position) { return QString::fromStdString(displayText(c.rule, position)); };
+    if (!c.scaleTop.empty()) {
+        scale->addWidget(mark(qs(c.scaleTop)));
         scale->addStretch();
+        scale->addWidget(mark(qs(c.scaleBottom)));
+    } else {
+        scale->addWidget(mark(shown(c.min)));
+        scale->addStretch();
+        if ((c.min + c.max) % 2 == 0) {
+            scale->addWidget(mark(shown((c.min + c.max) / 2)));
+            scale->addStretch();
+        }
+        scale->addWidget(mark(shown(c.max)));
     }
-    scale->addWidget(mark(c.max));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(2);

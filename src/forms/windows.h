@@ -22,7 +22,10 @@
     X(rss2chTable, EditorWindow)             \
     X(delayRssTable, EditorWindow)           \
     X(chorusRssTable, EditorWindow)          \
-    X(reverbRssTable, EditorWindow)
+    X(reverbRssTable, EditorWindow)          \
+    X(delayTable, EditorWindow)              \
+    X(multiTapDelayTable, EditorWindow)      \
+    X(tapeEcho201Table, EditorWindow)
 
 namespace kq7::forms {
 
