@@ -25,7 +25,14 @@
     X(reverbRssTable, EditorWindow)          \
     X(delayTable, EditorWindow)              \
     X(multiTapDelayTable, EditorWindow)      \
-    X(tapeEcho201Table, EditorWindow)
+    X(tapeEcho201Table, EditorWindow)        \
+    X(humCancelerTable, EditorWindow)        \
+    X(vocalCancelerTable, EditorWindow)      \
+    X(spaceChorusTable, EditorWindow)        \
+    X(rssPannerTable, EditorWindow)          \
+    X(micSimulatorTable, TMicSimulatorForm)  \
+    X(stereoMultiTable, EditorWindow)        \
+    X(graphicEqTable, EditorWindow)
 
 namespace kq7::forms {
 
