@@ -608,8 +608,9 @@ void EditorWindow::captureSlot(const model::SlotEntry& entry, model::ParameterSt
 
 void EditorWindow::restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store) {
     if (alternateShown(entry, store)) {
-        if (store.get(entry.slot) == kShortListItemInFullList[1]) store.set(entry.slot, 1);
-        if (RawControl* c = control(entry.alternate)) c->setRawValue(store.get(entry.slot));
+        // The store keeps the full list's index: a load must not change what is sent.
+        const int item = store.get(entry.slot);
+        if (RawControl* c = control(entry.alternate)) c->setRawValue(item == kShortListItemInFullList[1] ? 1 : item);
         return;
     }
     if (RawControl* c = control(entry.control)) c->setRawValue(store.get(entry.slot));

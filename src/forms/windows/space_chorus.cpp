@@ -14,8 +14,8 @@ constexpr Item kModes[] = {"1", "2", "3", "4", "1+4", "2+4", "3+4"};
 // clang-format off
 constexpr Control kSpaceChorus[] = {
     {.name = "SC_IN",     .caption = "INPUT",         .kind = Radio, .items = lists::kChorusModes},
-    {.name = "SC_Mode",   .caption = "MODE",          .kind = Radio, .items = kModes},
-    {.name = "SC_DS",     .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn, .newRow = true},
+    {.name = "SC_DS",     .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn},
+    {.name = "SC_Mode",   .caption = "MODE",          .kind = Radio, .items = kModes, .newRow = true},
     {.name = "SC_FL_Bar", .caption = "FX LEVEL"},
 };
 constexpr GroupBox kSpaceChorusBoxes[] = {{.name = "GroupBox1", .caption = "SPACE CHORUS", .controls = kSpaceChorus}};
