@@ -238,8 +238,23 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     if (strips->count() > 1) v->addLayout(strips);
 
     auto* inner = new QHBoxLayout;
-    for (const auto& b : tab.boxes)
-        if (b.in == box.name) inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+    QTabWidget* pages = nullptr;
+    for (const auto& b : tab.boxes) {
+        if (b.in != box.name) continue;
+        if (b.pages.empty()) {
+            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+            continue;
+        }
+        if (!pages) {
+            pages = new QTabWidget(group);
+            registerWidget(b.pages, pages);
+            inner->addWidget(pages, 0, Qt::AlignTop);
+        }
+        auto* page = static_cast<QGroupBox*>(buildGroupBox(tab, b, pages));
+        page->setTitle({});
+        page->setFlat(true);
+        pages->addTab(page, qs(b.caption));
+    }
     if (inner->count() > 0) {
         inner->addStretch();
         v->addLayout(inner);

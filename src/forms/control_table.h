@@ -75,6 +75,9 @@ struct GroupBox {
     int variant = -1;          // type index whose box this is; -1 = always shown
     int width = 0;             // width when shown; 0 = as wide as the controls need
     std::string_view in = {};  // the enclosing group box, for boxes inside boxes
+    // A box inside a box may instead be a page of a page control there (named by this),
+    // its caption the page's tab ("L ch", "R ch").
+    std::string_view pages = {};
 };
 
 enum class TypeSwitch {
