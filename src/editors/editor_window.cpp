@@ -54,6 +54,14 @@ QRect childrenBounds(const QWidget* parent) {
     return bounds;
 }
 
+// A bar is enabled together with its value boxes.
+void setControlEnabled(QWidget* w, bool on) {
+    if (auto* bar = qobject_cast<TrackBar*>(w))
+        bar->setBarEnabled(on);
+    else
+        w->setEnabled(on);
+}
+
 QLabel* centeredLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -108,6 +116,8 @@ QWidget* EditorWindow::widget(std::string_view name) const { return widgets_.val
 
 void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
     if (name.empty()) return;
+    if (widgets_.contains(qs(name)))  // the table would address two widgets by one name
+        throw std::logic_error(std::string(table_.className) + ": two widgets named \"" + std::string(name) + "\"");
     widget->setObjectName(qs(name));
     widgets_.insert(qs(name), widget);
 }
@@ -174,7 +184,7 @@ void EditorWindow::buildTab(const Tab& tab) {
 }
 
 QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent) {
-    auto* group = new QGroupBox(qs(box.caption), parent);
+    QWidget* group = box.pageControl.empty() ? new QGroupBox(qs(box.caption), parent) : new QWidget(parent);
     registerWidget(box.name, group);
     auto* v = new QVBoxLayout(group);
     v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
@@ -230,8 +240,21 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     if (strips->count() > 1) v->addLayout(strips);
 
     auto* inner = new QHBoxLayout;
-    for (const auto& b : tab.boxes)
-        if (b.in == box.name) inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+    QTabWidget* pages = nullptr;
+    for (const auto& b : tab.boxes) {
+        if (b.in != box.name) continue;
+        if (b.pageControl.empty()) {
+            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+            continue;
+        }
+        if (!pages || pages->objectName() != qs(b.pageControl)) {
+            pages = new QTabWidget(group);
+            pages->setUsesScrollButtons(false);  // every page's tab in sight
+            registerWidget(b.pageControl, pages);
+            inner->addWidget(pages, 0, Qt::AlignTop);
+        }
+        pages->addTab(buildGroupBox(tab, b, pages), qs(b.caption));
+    }
     if (inner->count() > 0) {
         inner->addStretch();
         v->addLayout(inner);
@@ -403,6 +426,9 @@ void EditorWindow::wireBehaviours() {
             case Behaviour::PositionPastFixed:
                 onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
                 break;
+            case Behaviour::Enables:
+                onBehaviour(c->name, [this, c] { setControlEnabled(widget(c->partner), valueOf(c->name) != 0); });
+                break;
             case Behaviour::None:
                 break;
         }
@@ -418,10 +444,7 @@ void EditorWindow::wireBehaviours() {
 void EditorWindow::setDefaults() {
     for (const Control* c : controls_) {
         if (!c->disabled) continue;
-        if (auto* bar = find<TrackBar>(c->name))
-            bar->setBarEnabled(false);
-        else
-            widget(c->name)->setEnabled(false);
+        setControlEnabled(widget(c->name), false);
     }
     for (const auto& tab : table_.tabs) {
         if (!tab.onOff.empty()) control(tab.onOff)->setRawValue(0);

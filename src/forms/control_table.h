@@ -27,6 +27,9 @@ enum class Behaviour {
     // radio: as Position in a chain whose place "2" belongs to the `fixedTab` block and is
     // never offered (items are places 1, 3..9); the window's first tab stays in front of it
     PositionPastFixed,
+    // radio, check box: any item but the first enables the `partner` control (a bar with
+    // its value box); the first disables it
+    Enables,
 };
 
 struct Control {
@@ -68,6 +71,9 @@ struct GroupBox {
     int variant = -1;          // type index whose box this is; -1 = always shown
     int width = 0;             // width when shown; 0 = as wide as the controls need
     std::string_view in = {};  // the enclosing group box, for boxes inside boxes
+    // A page (captioned `caption`, no frame) of this page control inside the `in` box,
+    // instead of a box of its own. Pages of one page control follow each other in the table.
+    std::string_view pageControl = {};
 };
 
 enum class TypeSwitch {

@@ -61,5 +61,12 @@ inline constexpr Item kReverbTypes[] = {"ROOM 1", "ROOM 2", "HALL 1", "HALL 2", 
 inline constexpr Item kTremoloPan[] = {"TREMOLO", "PAN"};
 // 2x2 CHORUS crossover: "100 Hz" to "4000 Hz".
 inline constexpr std::span<const Item> kXover = std::span<const Item>(kEqFrequencies).first(17);
+// Enhancer and de-esser frequencies.
+inline constexpr Item kKhzFrequencies[] = {
+    "1.00 kHz", "1.25 kHz", "1.60 kHz", "2.00 kHz", "2.50 kHz",  "3.15 kHz",
+    "4.00 kHz", "5.00 kHz", "6.30 kHz", "8.00 kHz", "10.00 kHz",
+};
+inline constexpr Item kSyncInvert[] = {"SYNC", "INVERT"};  // stereo chorus polarity
+inline constexpr Item kCompRatios[] = {"1.5 : 1", "2 : 1", "4 : 1", "100 : 1"};
 
 }  // namespace kq7::forms::lists

@@ -11,7 +11,11 @@
 
 // X(table function, window class)
 #define KQ7_EDITOR_WINDOWS(X)                \
-    X(guitarMulti1Table, TGuitarMulti1Form)
+    X(guitarMulti1Table, TGuitarMulti1Form)   \
+    X(rotaryMultiTable, EditorWindow)         \
+    X(vocalMultiTable, EditorWindow)          \
+    X(vocoderTable, EditorWindow)             \
+    X(voiceTransformTable, EditorWindow)
 
 namespace kq7::forms {
 
