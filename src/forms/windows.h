@@ -15,7 +15,9 @@
     X(rotaryMultiTable, EditorWindow)         \
     X(vocalMultiTable, EditorWindow)          \
     X(vocoderTable, EditorWindow)             \
-    X(voiceTransformTable, EditorWindow)
+    X(voiceTransformTable, EditorWindow)      \
+    X(isolatorTable, EditorWindow)            \
+    X(lofiProcessorTable, EditorWindow)
 
 namespace kq7::forms {
 
