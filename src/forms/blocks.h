@@ -155,8 +155,10 @@ inline constexpr auto kChorus = std::to_array<Control>({
     {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 
-// CHORUS with a low cut, and as the voice windows name its level.
-inline constexpr auto kChorusLowCut = joined(kChorus, std::to_array<Control>({
+// CHORUS with a low cut beside its high cut, and as the voice windows name its level.
+inline constexpr auto kChorusLowCut = joined(replaced(kChorus, {
+    {.name = "Chorus_HighCut", .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
+}), std::to_array<Control>({
     {.name = "Chorus_LowCut", .caption = "LOW CUT :", .kind = Combo, .items = lists::kLowCutWithFlat},
 }));
 inline constexpr std::pair<std::string_view, std::string_view> kChorusEffectLevel[] = {
@@ -225,7 +227,7 @@ inline constexpr auto kStereoChorus = std::to_array<Control>({
     {.name = "MOD_Chorus_Depth_Bar",    .caption = "DEPTH"},
     {.name = "MOD_Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
     {.name = "MOD_Chorus_EFLevel_Bar",  .caption = "EFFECT LEVEL"},
-    {.name = "MOD_Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
+    {.name = "MOD_Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
     {.name = "MOD_Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
 });
 
