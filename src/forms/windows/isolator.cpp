@@ -26,18 +26,14 @@ constexpr Control kIsolator[] = {
     {.name = "IS_APML_Bar", .caption = "A.P MidLevel"},
 };
 
-constexpr Control kPhaser[] = {
-    {.name = "MOD_Phaser_Mode",     .caption = "MODE :", .kind = Combo, .items = kPhaserModes},
-    {.name = "MOD_Phaser_Rate_Bar", .caption = "RATE"},
-    {.name = "MOD_Phaser_Rate_CheckBox", .caption = "RATE -> BPM", .kind = Check, .behaviour = Behaviour::TempoSync,
-     .bar = "MOD_Phaser_Rate_Bar", .combo = "MOD_Phaser_Rate_BPM"},
-    {.name = "MOD_Phaser_Rate_BPM",      .kind = Combo, .items = lists::kRateNotes},
-    {.name = "MOD_Phaser_Depth_Bar",     .caption = "DEPTH"},
-    {.name = "MOD_Phaser_Manual_Bar",    .caption = "MANUAL"},
-    {.name = "MOD_Phaser_Sepa_Bar",      .caption = "SEPARATE"},
-    {.name = "MOD_Phaser_Resonance_Bar", .caption = "RESONANCE", .max = 100},
-    {.name = "MOD_Phaser_Step_Bar",      .caption = "STEP", .rule = R::NegOrOff},
-};
+// The stereo phaser: stages by a list, a resonance both ways, a separation, no level.
+constexpr std::string_view kNoTypeNoLevel[] = {"MOD_Phaser_Type", "MOD_Phaser_Level_Bar"};
+constexpr auto kPhaser = joined(
+    std::to_array<Control>({{.name = "MOD_Phaser_Mode", .caption = "MODE :", .kind = Combo, .items = kPhaserModes}}),
+    joined(replaced(without(blocks::kPhaser, kNoTypeNoLevel), {
+               {.name = "MOD_Phaser_Resonance_Bar", .caption = "RESONANCE", .max = 100},
+           }),
+           std::to_array<Control>({{.name = "MOD_Phaser_Sepa_Bar", .caption = "SEPARATE"}})));
 
 constexpr std::string_view kNoLevel[] = {"MOD_Flanger_Level_Bar"};
 constexpr auto kFlanger = joined(without(blocks::kFlanger, kNoLevel), std::to_array<Control>({
