@@ -15,13 +15,13 @@ constexpr Item kModTypes[] = {"STEREO PHASER", "STEREO FLANGER", "STEREO CHORUS"
 constexpr Item kPhaserModes[] = {"4 STAGE", "6 STAGE", "8 STAGE", "10 STAGE", "12 STAGE"};
 
 // clang-format off
-// The band levels run from +4 (top) down to -60, standing at 0.
+// The band levels run from +4 (top) down to -60, standing at 0; a tick every 4 marks 0.
 constexpr Control kIsolator[] = {
     {.name = "IS_LMS",      .caption = "LOW MIX SWITCH", .kind = Radio, .items = lists::kOffOn},
     {.name = "IS_MMS",      .caption = "MID MIX SWITCH", .kind = Radio, .items = lists::kOffOn},
-    {.name = "IS_LL_Bar",   .caption = "Low Level",  .min = -64, .def = -60, .rule = R::NegMinus60},
-    {.name = "IS_ML_Bar",   .caption = "Mid Level",  .min = -64, .def = -60, .rule = R::NegMinus60},
-    {.name = "IS_HL_Bar",   .caption = "High Level", .min = -64, .def = -60, .rule = R::NegMinus60},
+    {.name = "IS_LL_Bar",   .caption = "Low Level",  .min = -64, .def = -60, .rule = R::NegMinus60, .tick = 4},
+    {.name = "IS_ML_Bar",   .caption = "Mid Level",  .min = -64, .def = -60, .rule = R::NegMinus60, .tick = 4},
+    {.name = "IS_HL_Bar",   .caption = "High Level", .min = -64, .def = -60, .rule = R::NegMinus60, .tick = 4},
     {.name = "IS_APLL_Bar", .caption = "A.P LowLevel"},
     {.name = "IS_APML_Bar", .caption = "A.P MidLevel"},
 };
