@@ -46,7 +46,7 @@ constexpr GroupBox kIsolatorBoxes[] = {
 constexpr GroupBox kModBoxes[] = {
     {.name = "MOD_GroupBox1", .caption = "PHASER",        .controls = kPhaser,               .variant = 0, .width = 600},
     {.name = "MOD_GroupBox2", .caption = "FLANGER",       .controls = kFlanger,              .variant = 1, .width = 600},
-    {.name = "MOD_GroupBox3", .caption = "STEREO CHORUS", .controls = blocks::kStereoChorus, .variant = 2, .width = 500},
+    {.name = "MOD_GroupBox3", .caption = "STEREO CHORUS", .controls = blocks::kModStereoChorus, .variant = 2, .width = 500},
     {.name = "MOD_GroupBox4", .caption = "SLICER",        .controls = blocks::kSlicer,       .variant = 3, .width = 345},
 };
 constexpr GroupBox kDelayBoxes[] = {

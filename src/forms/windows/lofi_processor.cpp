@@ -54,7 +54,7 @@ constexpr GroupBox kNsSupBoxes[] = {
 };
 
 constexpr Tab kTabs[] = {
-    {.caption = "EQ", .onOff = "EQ_RadioGroup", .boxes = blocks::kEqBoxes},
+    blocks::kPlainEqTab,
     {.caption = "LOFI BOX", .onOff = "BOX_RadioGroup", .typeCombo = "EffectType_Select_2",
      .types = kBoxTypes, .typeSwitch = TypeSwitch::Variants, .boxes = kBoxBoxes},
     {.caption = "NS.SUP...", .onOff = "NSSup_RadioGroup", .boxes = kNsSupBoxes},

@@ -58,7 +58,7 @@ constexpr GroupBox kNsSupBoxes[] = {
 };
 
 constexpr Tab kTabs[] = {
-    {.caption = "EQ", .onOff = "EQ_RadioGroup", .boxes = blocks::kEqBoxes},
+    blocks::kPlainEqTab,
     {.caption = "OVER DRIVE", .onOff = "OD_RadioGroup", .boxes = kOverDriveBoxes},
     {.caption = "ROTARY", .onOff = "RO_RadioGroup", .boxes = kRotaryBoxes},
     {.caption = "NS.SUP...", .onOff = "NSSup_RadioGroup", .boxes = kNsSupBoxes},

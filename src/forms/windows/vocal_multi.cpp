@@ -62,7 +62,7 @@ constexpr Tab kTabs[] = {
     {.caption = "COMP/LIMI", .onOff = "COMP_LIMI_RadioGroup", .typeCombo = "EffectType_Select_1",
      .types = lists::kCompLimiTypes, .typeSwitch = TypeSwitch::VariantsDisabling, .boxes = blocks::kCompBoxes},
     {.caption = "DE-ESSER", .onOff = "DE_RadioGroup", .boxes = kDeEsserBoxes},
-    {.caption = "EQ", .onOff = "EQ_RadioGroup", .boxes = blocks::kEqBoxes},
+    blocks::kPlainEqTab,
     {.caption = "ENHANCER", .onOff = "EN_RadioGroup", .boxes = blocks::kEnhancerBoxes},
     {.caption = "NS.SUP...", .onOff = "NSSup_RadioGroup", .boxes = kNsSupBoxes},
     {.caption = "MOD", .onOff = "MOD_RadioGroup", .typeCombo = "EffectType_Select_6",

@@ -51,12 +51,6 @@ constexpr Control kMicPan[] = {
      .hint = "L / R", .secondBox = "VO_MP_R_Edit", .secondRule = R::Pos, .captionBelow = "R"},
 };
 
-// The chorus of the voice windows: polarity instead of mode, and a low cut.
-constexpr auto kChorus = replaced(blocks::kVoiceChorus, {
-    {.name = "Chorus_Mode", .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
-    {.name = "Chorus_EFLevel_Bar", .caption = "EFFECT LEVEL"},
-});
-
 constexpr GroupBox kVocoderBoxes[] = {
     {.name = "GroupBox1", .caption = "VOCODER", .controls = kVocoder},
     {.name = "VO_CH_Sheet1",  .caption = "CHAR [1]",  .controls = character(0), .in = "GroupBox1", .pageControl = "VO_CH_PageControl"},
@@ -72,7 +66,7 @@ constexpr GroupBox kVocoderBoxes[] = {
     {.name = "GroupBox3", .caption = "MIC PAN ", .controls = kMicPan},
 };
 constexpr GroupBox kChorusBoxes[] = {
-    {.name = "Chorus_GroupBox", .caption = "STEREO CHORUS", .controls = kChorus},
+    {.name = "Chorus_GroupBox", .caption = "STEREO CHORUS", .controls = blocks::kVoiceChorus},
 };
 
 constexpr Tab kTabs[] = {

@@ -18,11 +18,17 @@ constexpr Control kVoiceTransform[] = {
     {.name = "VT_MB_Bar", .caption = "MIX BAL"},
 };
 
+// The stereo chorus with a mode in place of the polarity.
+constexpr auto kChorus = replaced(blocks::kVoiceChorus, {
+    {.name = "Chorus_Mode", .caption = "MODE", .kind = Radio, .items = lists::kChorusModes},
+    {.name = "Chorus_EFLevel_Bar", .caption = "FX LEVEL"},
+});
+
 constexpr GroupBox kVoiceTransformBoxes[] = {
     {.name = "GroupBox1", .caption = "Voice TRANSFORM", .controls = kVoiceTransform},
 };
 constexpr GroupBox kChorusBoxes[] = {
-    {.name = "Chorus_GroupBox", .caption = "CHORUS", .controls = blocks::kVoiceChorus},
+    {.name = "Chorus_GroupBox", .caption = "CHORUS", .controls = kChorus},
 };
 
 constexpr Tab kTabs[] = {
