@@ -55,7 +55,7 @@ struct Control {
     bool disabled = false;           // starts disabled
     int tick = 0;                    // bar: tick interval and page step; 0 = by its range
     int page = 0;
-    bool newRow = false;             // option (not a bar): starts a new row in its group box
+    bool newRow = false;             // starts a new row of options, or of bars, in its group box
     // Bar with a second value box below the first, showing the position by its own rule,
     // captioned below the bar ("HORN" above, "ROTOR" below).
     std::string_view secondBox = {};

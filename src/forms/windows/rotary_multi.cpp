@@ -19,7 +19,8 @@ constexpr Control kOverDrive[] = {
     {.name = "OD_Level_Bar", .caption = "LEVEL"},
 };
 
-// Slow speeds 5 Hz (top) down to 0.05 Hz, fast speeds 10 Hz down to 5 Hz.
+// Slow speeds 5 Hz (top) down to 0.05 Hz, fast speeds 10 Hz down to 5 Hz. Speeds and
+// transition times in one row, depths and levels in the next.
 constexpr Control kRotary[] = {
     {.name = "RO_SS",  .caption = "SPEED SELECT", .kind = Radio, .items = kSpeeds},
     {.name = "RO_MIC", .caption = "MIC SETTING",  .kind = Radio, .items = kMicSettings},
@@ -31,7 +32,7 @@ constexpr Control kRotary[] = {
     {.name = "RO_RTH_Bar", .caption = "R.T Horn",   .min = 1, .max = 100, .def = 100, .rule = R::HundredOneMinus},
     {.name = "RO_FTR_Bar", .caption = "F.T Rotor",  .min = 1, .max = 100, .def = 100, .rule = R::HundredOneMinus},
     {.name = "RO_FTH_Bar", .caption = "F.T Horn",   .min = 1, .max = 100, .def = 100, .rule = R::HundredOneMinus},
-    {.name = "RO_RD_Bar",  .caption = "R Depth"},
+    {.name = "RO_RD_Bar",  .caption = "R Depth", .newRow = true},
     {.name = "RO_HD_Bar",  .caption = "H Depth"},
     {.name = "RO_RT_Bar",  .caption = "R Trmlo"},
     {.name = "RO_HT_Bar",  .caption = "H Trmlo"},

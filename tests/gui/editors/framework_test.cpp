@@ -176,6 +176,29 @@ TEST(EditorFramework, AControlNameMissingFromTheTableFailsTheWindow) {
     EXPECT_THROW(MisnamedForm(""), std::logic_error);
 }
 
+// clang-format off
+constexpr Control kBarRows[] = {
+    {.name = "R_A_Bar", .caption = "A"},
+    {.name = "R_B_Bar", .caption = "B"},
+    {.name = "R_C_Bar", .caption = "C", .newRow = true},
+    {.name = "R_D_Bar", .caption = "D"},
+};
+constexpr GroupBox kBarRowsBoxes[] = {{.name = "R_Box", .caption = "ROWS", .controls = kBarRows}};
+constexpr Tab kBarRowsTabs[] = {{.caption = "ROWS", .boxes = kBarRowsBoxes}};
+// clang-format on
+
+TEST(EditorFramework, ABarMarkedNewRowStartsARowOfBarsBelowTheOthers) {
+    EditorWindow w({.algorithmType = -1, .className = "TRowsForm", .caption = "T", .tabs = kBarRowsTabs});
+    w.show();
+    QApplication::processEvents();
+    auto at = [&](const char* name) { return w.widget(name)->mapTo(&w, QPoint(0, 0)); };
+    EXPECT_EQ(at("R_A_Bar").y(), at("R_B_Bar").y());
+    EXPECT_EQ(at("R_C_Bar").y(), at("R_D_Bar").y());
+    EXPECT_GT(at("R_C_Bar").y(), at("R_A_Bar").y() + w.widget("R_A_Bar")->height());
+    EXPECT_LT(at("R_A_Bar").x(), at("R_B_Bar").x());
+    EXPECT_LT(at("R_C_Bar").x(), at("R_B_Bar").x());
+}
+
 // Two widgets of one name would leave the capture reading one of them for both.
 // clang-format off
 constexpr Control kClashingBars[] = {
