@@ -32,10 +32,8 @@ constexpr Control kPitchShiftBalance[] = {
     {.name = "MOD_PS_BA_Fx_Bar",  .caption = "FX", .behaviour = Behaviour::BalancePair, .partner = "MOD_PS_BA_Dir_Bar"},
 };
 
-// The delay of up to 1200 msec; TAP frees the tap time.
+// The delay of up to 1200 msec.
 constexpr auto kDelay = replaced(blocks::kDelay, {
-    {.name = "Delay_Type", .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes,
-     .behaviour = Behaviour::Enables, .partner = "Delay_TapTime_Bar"},
     {.name = "Delay_DelayTime_Bar", .caption = "DELAY TIME", .min = -60, .rule = R::NegTimes20, .unit = "msec"},
 });
 
