@@ -2,13 +2,16 @@
 // The main window: commands, the status memo, the program-wide state of a run, and the
 // patch workflow that ties the commands to the store, the editors and the MIDI output.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStyle>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "files/record_file.h"
 #include "model/parameter_store.h"
+#include "model/transmit.h"
 #include "protocol/typed_message.h"
 
 class QAction;
@@ -30,6 +33,10 @@ class SimulatedUnit;
 namespace kq7::tools {
 class TExEditForm;
 class TSysExReceiveForm;
+}
+
+namespace kq7::settings {
+class SettingsForm;
 }
 
 namespace kq7::app {
@@ -150,6 +157,10 @@ private:
     void loadDefaults();
     void runDispatcher();
     void transmitPatch();
+    // One output bracket around `walk`, with the progress bar and delivery reports.
+    void sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
+    // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
+    void runSettingsCommand(const char* window, const char* caption);
     void onMessageDelivered(int delivered, int total);
     void onSysexReceived(const QByteArray& bytes);
     void setReceiveSpBtnDown(bool down);
@@ -200,6 +211,7 @@ private:
     TSoundCreateForm1* soundCreate1_ = nullptr;
     TSoundCreateForm2* soundCreate2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    QHash<QString, settings::SettingsForm*> settingsForms_;
     QWidget* helpWindow_ = nullptr;
     QDialog* simulatorMonitor_ = nullptr;
 };

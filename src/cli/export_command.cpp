@@ -14,28 +14,10 @@
 namespace kq7::cli {
 
 int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> positional;
-    MessageFormat format = MessageFormat::Hex;
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--format" || a == "-o") {
-            if (i + 1 >= args.size())
-                return usageError(err, a == "-o" ? "-o needs a file name" : "--format needs hex or syx");
-            const std::string& v = args[++i];
-            if (a == "-o") {
-                output = v;
-            } else if (v == "hex" || v == "syx") {
-                format = v == "hex" ? MessageFormat::Hex : MessageFormat::Syx;
-            } else {
-                return usageError(err, "format must be hex or syx, not '" + v + "'");
-            }
-        } else if (a.size() > 1 && a.front() == '-') {
-            return usageError(err, "unknown option '" + a + "' for export");
-        } else {
-            positional.push_back(a);
-        }
-    }
+    MessageOutputArgs parsed;
+    int code = kExitOk;
+    if (!parseMessageOutputArgs(args, "export", parsed, err, code)) return code;
+    const auto& positional = parsed.positional;
     if (positional.size() != 1)
         return usageError(err, "export needs one patch file: export PATCH.KQ7 [--format hex|syx] [-o OUT]");
 
@@ -47,7 +29,7 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     model::MessageRecorder recorder;
     recorder.send(model::algorithmTypeMessage(type));
     model::transmit(type, store, recorder);
-    return writeOutput(encodeMessages(recorder.messages, format), output, out, err);
+    return writeOutput(encodeMessages(recorder.messages, parsed.format), parsed.output, out, err);
 }
 
 }  // namespace kq7::cli

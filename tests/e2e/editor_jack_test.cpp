@@ -4,7 +4,10 @@
 #include <RtMidi.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,6 +145,33 @@ TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
         << err.str();
     ASSERT_TRUE(recorder_.waitFor(1, 2000));
     EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{message}));
+}
+
+TEST_F(EditorJackTest, SystemSettingsAndThePatchNameArriveAsTheirMessagesPacedInOrder) {
+    service_.setIntervalMs(5);
+    prompts_.windows.push_back({"TGlobalSoundSettingForm", [](QDialog& d) {
+                                    d.findChild<QSlider*>("GSS_OL_Bar")->setValue(-80);
+                                    d.findChild<QCheckBox*>("GSS_BPM_Midi_CheckBox")->click();
+                                    click(d, "Ok_BitBtn");
+                                }});
+    form_->findChild<QToolButton*>("GlobalBt")->click();
+    prompts_.windows.push_back({"TPatchNameForm", [](QDialog& d) {
+                                    d.findChild<QLineEdit*>("PN_Edit")->setText("Jazz {Solo}");
+                                    click(d, "OK");
+                                }});
+    form_->findChild<QToolButton*>("PatchNameBt")->click();
+
+    std::vector<Bytes> expected;
+    for (const auto& [a3, value] : std::vector<std::pair<std::uint8_t, int>>{
+             {0x1C, 80}, {0x20, 20}, {0x24, 0}, {0x28, 0}, {0x2C, 251}, {0x30, 0}})
+        expected.push_back(protocol::parameterMessage({0x08, 0x01, a3}, value, 4));
+    const std::string name = "Jazz {Solo}  ";
+    for (int n = 1; n <= 13; ++n)
+        expected.push_back(protocol::parameterMessage({0x20, 0x00, static_cast<std::uint8_t>(0x06 + 2 * n)},
+                                                      name[static_cast<std::size_t>(n - 1)], 2));
+    ASSERT_TRUE(recorder_.waitFor(expected.size(), 5000)) << recorder_.messages().size();
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(recorder_.messages(), expected);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "model/system_settings.h"
+
+#include <algorithm>
+
+#include "model/parameter_store.h"
+#include "model/slot_maps.h"
+
+namespace kq7::model {
+
+namespace {
+
+constexpr std::uint8_t kSystem = protocol::kUtilityArea;
+
+// One 4-nibble message of the system area (or of the patch area for the category).
+void send4(MessageSink& sink, protocol::Address address, int value) {
+    sink.send(protocol::parameterMessage(address, value, protocol::kForm4));
+}
+
+}  // namespace
+
+void sendTunerSetting(const TunerSetting& s, MessageSink& sink) {
+    send4(sink, {kSystem, 0x00, 0x00}, std::clamp(s.pitch, 0, kTunerPitchCount - 1));
+    send4(sink, {kSystem, 0x00, 0x04}, s.mute ? 0 : std::clamp(s.level, 1, kTunerLevelMax));
+}
+
+void sendEffectsOffSetting(const EffectsOffSetting& s, MessageSink& sink) {
+    send4(sink, {kSystem, 0x00, 0x0C}, std::clamp(s.mode, 0, 1));
+}
+
+void sendContrastSetting(const ContrastSetting& s, MessageSink& sink) {
+    send4(sink, {kSystem, 0x00, 0x08}, std::clamp(s.contrast, 1, kContrastMax) - 1);
+}
+
+void sendNumberUpDownSetting(const NumberUpDownSetting& s, MessageSink& sink) {
+    // The NUMBER U/D address map, walked over a store of its own: the patch's values stay.
+    ParameterStore store;
+    const auto slots = numberUpDownSlotMap();
+    for (std::size_t i = 0; i < s.positions.size() && i < slots.size(); ++i) store.set(slots[i].slot, s.positions[i]);
+    sink.setProgressStepSize(10);
+    transmitNumberUpDown(store, sink);
+}
+
+void sendControlSetting(const ControlSetting& s, MessageSink& sink) {
+    send4(sink, {kSystem, 0x00, 0x18}, std::clamp(s.control1, 0, kControlFunctionCount - 1));
+    send4(sink, {kSystem, 0x00, 0x1C}, std::clamp(s.control2, 0, kControlFunctionCount - 1));
+}
+
+void sendAssignHoldSetting(const AssignHoldSetting& s, MessageSink& sink) {
+    send4(sink, {kSystem, 0x00, 0x20}, std::clamp(s.hold, 0, 1));
+}
+
+void sendGlobalSoundSetting(const GlobalSoundSetting& s, MessageSink& sink) {
+    sink.setProgressStepSize(10);
+    sink.setProgressMaximum(10);
+    send4(sink, {kSystem, 0x01, 0x1C}, std::clamp(-s.outputLevel, 0, 100));
+    send4(sink, {kSystem, 0x01, 0x20}, std::clamp(20 - s.nsThreshold, 0, 40));
+    send4(sink, {kSystem, 0x01, 0x24}, std::clamp(-s.reverbLevel, 0, 100));
+    send4(sink, {kSystem, 0x01, 0x28}, std::clamp(s.outputSelect, 0, kOutputSelectCount - 1));
+    send4(sink, {kSystem, 0x01, 0x2C}, s.bpmFromMidi ? kBpmFromMidi : std::clamp(bpmShown(s.bpm), 40, 250));
+    send4(sink, {kSystem, 0x01, 0x30}, std::clamp(s.directMix, 0, 1));
+    sink.progressStep();
+}
+
+void sendCategorySetting(const CategorySetting& s, MessageSink& sink) {
+    send4(sink, {protocol::kPatchArea, 0x00, 0x04}, std::clamp(s.category, 0, kCategoryCount - 1));
+}
+
+// ---- patch name ----------------------------------------------------------------------
+
+namespace {
+
+struct Character {
+    char32_t code;      // 0xFFFD for a byte that is not valid UTF-8
+    std::string bytes;  // as it stands in the text
+};
+
+// Splits UTF-8 text into characters; a stray or cut-off byte is a character of its own.
+std::vector<Character> characters(std::string_view text) {
+    std::vector<Character> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back({0xFFFD, std::string(1, text[i])});
+            ++i;
+            continue;
+        }
+        out.push_back({code, std::string(text.substr(i, static_cast<std::size_t>(length)))});
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+}  // namespace
+
+PatchNameCheck checkPatchName(std::string_view text) {
+    PatchNameCheck check;
+    std::vector<Character> chars = characters(text);
+    check.padded = std::string(text);
+    while (chars.size() < static_cast<std::size_t>(kPatchNameLength)) {
+        chars.push_back({U' ', " "});
+        check.padded += ' ';
+    }
+    check.accepted = true;
+    for (int i = 0; i < kPatchNameLength; ++i) {
+        const Character& c = chars[static_cast<std::size_t>(i)];
+        const std::string position = std::to_string(i + 1);
+        check.characters[static_cast<std::size_t>(i)] = c.bytes;
+        if (c.code >= kPatchNameFirst && c.code <= kPatchNameLast) {
+            check.codes[static_cast<std::size_t>(i)] = static_cast<int>(c.code - kPatchNameFirst);
+            check.report.push_back("HIT!= " + c.bytes + " :\t" + position + "文字目OK!");
+        } else {
+            check.accepted = false;
+            check.report.push_back("NO! : " + position + "文字目の文字が不正です．");
+        }
+    }
+    if (chars.size() > static_cast<std::size_t>(kPatchNameLength)) {
+        check.accepted = false;
+        check.report.push_back("NO! : " + std::to_string(kPatchNameLength + 1) +
+                               "文字目から後は入力できません．１３文字までです．");
+    }
+    return check;
+}
+
+void sendPatchName(const PatchNameCheck& name, MessageSink& sink) {
+    if (!name.accepted) return;
+    sink.setProgressStepSize(1);
+    sink.setProgressMaximum(kPatchNameLength);
+    for (int n = 1; n <= kPatchNameLength; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const auto address = static_cast<std::uint8_t>(0x06 + 2 * n);
+        sink.send(protocol::parameterMessage({protocol::kPatchArea, 0x00, address}, name.codes[i] + 0x20,
+                                             protocol::kForm2));
+        sink.logLine("PATCH NAME #" + std::to_string(n) + " : " + name.characters[i]);
+        sink.progressStep();
+    }
+}
+
+}  // namespace kq7::model
