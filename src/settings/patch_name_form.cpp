@@ -69,7 +69,6 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     arial.setPixelSize(21);
     edit_->setFont(arial);
     instruction->setBuddy(edit_);
-    instruction->setWordWrap(true);
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("PN_Memo"));
@@ -103,8 +102,8 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     right->addWidget(memo_, 1);
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(12);
+    layout->setContentsMargins(6, 8, 6, 8);
+    layout->setSpacing(6);
     layout->addLayout(left);
     layout->addLayout(right, 1);
 }

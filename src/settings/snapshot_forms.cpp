@@ -138,24 +138,22 @@ TGlobalSoundSettingForm::TGlobalSoundSettingForm(QWidget* parent)
     directMix_->setObjectName(QStringLiteral("GSS_DM"));
     directMix_->setItemIndex(0);
 
+    // The tempo's check box sits at the foot of this column, beside the BPM value box.
     auto* side = new QVBoxLayout;
     side->addWidget(osLabel);
     side->addWidget(outputSelect_);
     side->addSpacing(10);
     side->addWidget(directMix_);
     side->addStretch();
-
-    auto* bpmColumn = new QVBoxLayout;
-    bpmColumn->addWidget(bpm.widget, 1);
-    bpmColumn->addWidget(bpmFromMidi_, 0, Qt::AlignHCenter);
+    side->addWidget(bpmFromMidi_);
 
     auto* row = new QHBoxLayout(group);
-    row->setSpacing(10);
+    row->setSpacing(6);
     row->addWidget(ol.widget);
     row->addWidget(ns.widget);
     row->addWidget(rl.widget);
-    row->addLayout(bpmColumn);
-    row->addSpacing(4);
+    row->addWidget(bpm.widget);
+    row->addSpacing(2);
     row->addLayout(side);
 
     auto* ok = button("Ok_BitBtn", QStringLiteral("OK"));
