@@ -83,7 +83,6 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
 
     auto* ok = button("OK", QStringLiteral("OK"));
     auto* cancel = button("CANCEL", QStringLiteral("CANCEL"));
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TPatchNameForm::OKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -92,15 +91,11 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     left->addWidget(panel, 0, Qt::AlignLeft);
     left->addWidget(tableCaption);
     left->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* right = new QVBoxLayout;
     right->addWidget(instruction);
     right->addWidget(edit_);
     right->addWidget(memo_, 1);
-    right->addLayout(buttons);
+    right->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 8, 6, 8);
     layout->setSpacing(6);

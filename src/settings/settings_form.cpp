@@ -96,6 +96,15 @@ QPushButton* SettingsForm::button(const char* name, const QString& caption) {
     return b;
 }
 
+QBoxLayout* SettingsForm::okCancelBox(QPushButton* ok, QPushButton* cancel, Qt::Orientation orientation) {
+    ok->setDefault(true);
+    auto* box = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    box->addStretch();
+    box->addWidget(ok);
+    box->addWidget(cancel);
+    return box;
+}
+
 BarColumn barColumn(const BarSpec& spec, QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* grid = new QGridLayout(column);

@@ -8,6 +8,7 @@
 
 #include "model/transmit.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -42,11 +43,29 @@ protected:
     QLabel* label(const char* name, const QString& caption);
     // An up-down with its read-only edit; the edit is the spin box's own text field.
     QSpinBox* upDown(const char* name, const char* editName, int min, int max);
-    // The usual pair of buttons at the bottom right, OK being the default.
     QPushButton* button(const char* name, const QString& caption);
+    // OK (the default button) and Cancel, pushed to the bottom right: side by side for
+    // Qt::Horizontal, one above the other for Qt::Vertical.
+    static QBoxLayout* okCancelBox(QPushButton* ok, QPushButton* cancel, Qt::Orientation orientation);
 
 private:
     bool accepted_ = false;
+};
+
+// A window that Cancel brings back to its state at opening.
+template <typename Values>
+class SnapshotForm : public SettingsForm {
+public:
+    using SettingsForm::SettingsForm;
+    virtual Values values() const = 0;
+    virtual void setValues(const Values& values) = 0;
+    void opening() override { snapshot_ = values(); }
+    void closed(bool accepted) override {
+        if (!accepted) setValues(snapshot_);
+    }
+
+private:
+    Values snapshot_{};
 };
 
 // A vertical track bar with its minimum at the top, a caption above, scale labels beside

@@ -26,21 +26,12 @@ void showValue(const BarColumn& c, Shown shown) {
     update(c.bar->value());
 }
 
-QVBoxLayout* okCancelColumn(QPushButton* ok, QPushButton* cancel) {
-    ok->setDefault(true);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
-}
-
 }  // namespace
 
 // ---- NUMBER U/D -----------------------------------------------------------------------
 
 TNumberUDForm::TNumberUDForm(QWidget* parent)
-    : SettingsForm("TNumberUDForm", QStringLiteral("NUMBER U/D MIN : MAX"), {400, 268}, parent) {
+    : SnapshotForm("TNumberUDForm", QStringLiteral("NUMBER U/D MIN : MAX"), {400, 268}, parent) {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
     const char* banks[] = {"PA", "PB", "UA", "UB"};
@@ -77,7 +68,7 @@ TNumberUDForm::TNumberUDForm(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(pages, 1);
-    layout->addLayout(okCancelColumn(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Vertical));
 }
 
 void TNumberUDForm::Ok_BitBtnClick() { acceptSettings(); }
@@ -95,7 +86,7 @@ void TNumberUDForm::setValues(const model::NumberUpDownSetting& values) {
 // ---- GLOBAL SOUND SETTING -------------------------------------------------------------
 
 TGlobalSoundSettingForm::TGlobalSoundSettingForm(QWidget* parent)
-    : SettingsForm("TGlobalSoundSettingForm", QStringLiteral("GLOBAL SOUND SETTING"), {673, 294}, parent) {
+    : SnapshotForm("TGlobalSoundSettingForm", QStringLiteral("GLOBAL SOUND SETTING"), {673, 294}, parent) {
     auto* group = new QGroupBox(QStringLiteral("GLOBAL SOUND SETTING"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     const QStringList levelScale{QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0")};
@@ -163,7 +154,7 @@ TGlobalSoundSettingForm::TGlobalSoundSettingForm(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(group, 1);
-    layout->addLayout(okCancelColumn(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Vertical));
 }
 
 void TGlobalSoundSettingForm::Ok_BitBtnClick() { acceptSettings(); }

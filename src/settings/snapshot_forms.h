@@ -19,16 +19,12 @@ class RadioGroup;
 
 namespace kq7::settings {
 
-class TNumberUDForm : public SettingsForm {
+class TNumberUDForm : public SnapshotForm<model::NumberUpDownSetting> {
     Q_OBJECT
 public:
     explicit TNumberUDForm(QWidget* parent = nullptr);
-    model::NumberUpDownSetting values() const;
-    void setValues(const model::NumberUpDownSetting& values);  // bars and their value boxes
-    void opening() override { snapshot_ = values(); }
-    void closed(bool accepted) override {
-        if (!accepted) setValues(snapshot_);
-    }
+    model::NumberUpDownSetting values() const override;
+    void setValues(const model::NumberUpDownSetting& values) override;  // bars and their value boxes
     void transmit(model::MessageSink& sink) const override { model::sendNumberUpDownSetting(values(), sink); }
 
 public Q_SLOTS:
@@ -36,19 +32,14 @@ public Q_SLOTS:
 
 private:
     std::array<QSlider*, 8> bars_{};  // MIN PA, PB, UA, UB, MAX PA, PB, UA, UB
-    model::NumberUpDownSetting snapshot_;
 };
 
-class TGlobalSoundSettingForm : public SettingsForm {
+class TGlobalSoundSettingForm : public SnapshotForm<model::GlobalSoundSetting> {
     Q_OBJECT
 public:
     explicit TGlobalSoundSettingForm(QWidget* parent = nullptr);
-    model::GlobalSoundSetting values() const;
-    void setValues(const model::GlobalSoundSetting& values);
-    void opening() override { snapshot_ = values(); }
-    void closed(bool accepted) override {
-        if (!accepted) setValues(snapshot_);
-    }
+    model::GlobalSoundSetting values() const override;
+    void setValues(const model::GlobalSoundSetting& values) override;
     void transmit(model::MessageSink& sink) const override { model::sendGlobalSoundSetting(values(), sink); }
 
 public Q_SLOTS:
@@ -64,7 +55,6 @@ private:
     QComboBox* outputSelect_;
     QCheckBox* bpmFromMidi_;
     ui::RadioGroup* directMix_;
-    model::GlobalSoundSetting snapshot_;
 };
 
 }  // namespace kq7::settings

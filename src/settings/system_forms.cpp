@@ -23,16 +23,6 @@ QStringList texts(std::initializer_list<const char*> items) {
     return out;
 }
 
-// OK and Cancel at the bottom right; OK is the default button.
-QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
-    ok->setDefault(true);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
-}
-
 QVBoxLayout* column(QWidget* w, int margin = 10) {
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(margin, margin - 2, margin, margin - 2);
@@ -74,7 +64,7 @@ TTunerSettingForm::TTunerSettingForm(ui::Prompts& prompts, QWidget* parent)
     top->setColumnStretch(0, 1);
     layout->addLayout(top);
     layout->addStretch();
-    layout->addLayout(buttonRow(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
     reset();
 }
 
@@ -132,7 +122,7 @@ TEFFECTS_OFF_MD_Form::TEFFECTS_OFF_MD_Form(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &TEFFECTS_OFF_MD_Form::CancelClick);
     auto* layout = column(this, 8);
     layout->addWidget(mode_);
-    layout->addLayout(buttonRow(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
 }
 
 void TEFFECTS_OFF_MD_Form::OKClick() {
@@ -161,7 +151,7 @@ TContrastForm::TContrastForm(QWidget* parent)
     row->addStretch();
     layout->addLayout(row);
     layout->addStretch();
-    layout->addLayout(buttonRow(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
 }
 
 model::ContrastSetting TContrastForm::values() const { return {.contrast = upDown_->value()}; }
@@ -193,7 +183,7 @@ TControlForm::TControlForm(QWidget* parent)
     auto* layout = column(this);
     layout->addWidget(group);
     layout->addStretch();
-    layout->addLayout(buttonRow(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
 }
 
 void TControlForm::BitBtn1Click() { acceptSettings(); }
@@ -222,12 +212,7 @@ TAssignHoldForm::TAssignHoldForm(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 8);
     layout->addWidget(hold_, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    ok->setDefault(true);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Vertical));
 }
 
 void TAssignHoldForm::OKClick() { acceptSettings(); }
@@ -251,7 +236,7 @@ TCategoryTypeForm::TCategoryTypeForm(QWidget* parent)
     row->addWidget(caption);
     row->addWidget(category_, 1);
     layout->addLayout(row);
-    layout->addLayout(buttonRow(ok, cancel));
+    layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
 }
 
 void TCategoryTypeForm::OKClick() { acceptSettings(); }

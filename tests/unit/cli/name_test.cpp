@@ -8,21 +8,14 @@
 #include <unistd.h>
 
 #include "cli/commands.h"
+#include "run_tool.h"
 #include "protocol/message.h"
 
 namespace kq7::cli {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::runTool;
 
 // The 13 messages as the unit expects them, built here byte by byte.
 std::vector<std::uint8_t> nameBytes(const std::string& thirteen) {
