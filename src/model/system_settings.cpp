@@ -65,6 +65,123 @@ void sendCategorySetting(const CategorySetting& s, MessageSink& sink) {
     send4(sink, {protocol::kPatchArea, 0x00, 0x04}, std::clamp(s.category, 0, kCategoryCount - 1));
 }
 
+// ---- user scales and the MIDI map ----------------------------------------------------
+
+namespace {
+constexpr std::string_view kNotes[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::string_view kBanks[4] = {"PA", "PB", "UA", "UB"};
+constexpr int kNoteFSharp = 6;
+
+// A system-area address whose low byte carries into the middle byte at 0x80.
+protocol::Address carried(int offset) {
+    return {kSystem, static_cast<std::uint8_t>(offset / 0x80), static_cast<std::uint8_t>(offset % 0x80)};
+}
+}  // namespace
+
+std::string_view noteName(int note) { return note >= 0 && note < 12 ? kNotes[note] : std::string_view(); }
+
+std::string_view bankName(int bank) { return bank >= 0 && bank < 4 ? kBanks[bank] : std::string_view(); }
+
+std::string userScaleItemText(int note, int item) {
+    if (note < 0 || note > 11 || item < 0 || item >= kUserScaleItems) return {};
+    const int shift = item - kUserScaleNoShift;
+    const int reached = ((note + shift) % 12 + 12) % 12;
+    const std::string marker = shift == -24   ? "↓↓"
+                               : shift <= -12 ? "↓"
+                               : shift < 0    ? "-"
+                               : shift == 0   ? ""
+                               : shift < 12   ? "+"
+                               : shift < 24   ? "↑"
+                                              : "↑↑";
+    // F# reached upwards from G to B, and two octaves up from F#, is spelled "#F".
+    const bool sharpFirst = reached == kNoteFSharp && ((shift >= 12 && shift < 24 && note > kNoteFSharp) ||
+                                                       (shift == 24 && note == kNoteFSharp));
+    return marker + (sharpFirst ? std::string("#F") : std::string(kNotes[reached]));
+}
+
+void sendUserScaleSetting(const UserScaleSetting& s, MessageSink& sink) {
+    sink.setProgressStepSize(10);
+    sink.setProgressMaximum(50);
+    for (int k = 0; k < kUserScaleValues; ++k) {
+        sink.send(protocol::parameterMessage(carried(0x24 + 2 * k),
+                                             std::clamp(s.items[static_cast<std::size_t>(k)], 0, kUserScaleItems - 1),
+                                             protocol::kForm2));
+        if (k % 12 == 11) sink.progressStep();
+    }
+}
+
+void sendMidiSetting(const MidiSetting& s, MessageSink& sink) {
+    sink.setProgressStepSize(1);
+    sink.setProgressMaximum(258);
+    send4(sink, {kSystem, 0x01, 0x34}, std::clamp(s.channel, 0, 15));
+    send4(sink, {kSystem, 0x01, 0x38}, std::clamp(s.omni, 0, 1));
+    sink.progressStep();
+    for (int n = 1; n <= kMidiMapEntries; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const int bank = std::clamp(s.banks[i], 0, 3);
+        const int patch = std::clamp(s.patches[i], 0, kMidiMapPatches - 1);
+        const int k = 2 * (n - 1);
+        send4(sink, carried(0x80 + 0x3C + 4 * k), bank);
+        sink.logLine("MIDI PC MAP #" + std::to_string(n) + "; BANK : " + std::string(kBanks[bank]));
+        sink.progressStep();
+        send4(sink, carried(0x80 + 0x3C + 4 * (k + 1)), patch);
+        sink.logLine("MIDI PC MAP #" + std::to_string(n) + "; PATCH NO : " + std::to_string(patch + 1));
+        sink.logLine("");
+        sink.progressStep();
+    }
+    sink.progressStep();
+}
+
+namespace {
+constexpr int kMidiChannelSlot = 0;
+constexpr int kMidiOmniSlot = 1;
+constexpr int kMidiBankSlot = 2;
+constexpr int kMidiPatchSlot = 258;
+
+bool takeSlot(const ParameterStore& store, int slot, int lo, int hi, const char* what, int& value, std::string& error) {
+    value = store.get(slot);
+    if (value >= lo && value <= hi) return true;
+    error = std::string(what) + " (slot " + std::to_string(slot) + ") is " + std::to_string(value) + ", not " +
+            std::to_string(lo) + " to " + std::to_string(hi);
+    return false;
+}
+}  // namespace
+
+void userScaleToSlots(const UserScaleSetting& s, ParameterStore& store) {
+    for (int k = 0; k < kUserScaleValues; ++k) store.set(k, s.items[static_cast<std::size_t>(k)]);
+}
+
+std::optional<UserScaleSetting> userScaleFromSlots(const ParameterStore& store, std::string& error) {
+    UserScaleSetting s;
+    for (int k = 0; k < kUserScaleValues; ++k)
+        if (!takeSlot(store, k, 0, kUserScaleItems - 1, "a user scale note", s.items[static_cast<std::size_t>(k)], error))
+            return std::nullopt;
+    return s;
+}
+
+void midiSettingToSlots(const MidiSetting& s, ParameterStore& store) {
+    store.set(kMidiChannelSlot, s.channel);
+    store.set(kMidiOmniSlot, s.omni);
+    for (int i = 0; i < kMidiMapEntries; ++i) {
+        store.set(kMidiBankSlot + i, s.banks[static_cast<std::size_t>(i)]);
+        store.set(kMidiPatchSlot + i, s.patches[static_cast<std::size_t>(i)]);
+    }
+}
+
+std::optional<MidiSetting> midiSettingFromSlots(const ParameterStore& store, std::string& error) {
+    MidiSetting s;
+    if (!takeSlot(store, kMidiChannelSlot, 0, 15, "the MIDI channel", s.channel, error) ||
+        !takeSlot(store, kMidiOmniSlot, 0, 1, "the omni mode", s.omni, error))
+        return std::nullopt;
+    for (int i = 0; i < kMidiMapEntries; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!takeSlot(store, kMidiBankSlot + i, 0, 3, "a map bank", s.banks[at], error) ||
+            !takeSlot(store, kMidiPatchSlot + i, 0, kMidiMapPatches - 1, "a map patch", s.patches[at], error))
+            return std::nullopt;
+    }
+    return s;
+}
+
 // ---- patch name ----------------------------------------------------------------------
 
 namespace {

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/parameter_store.h"
 #include "model/transmit.h"
 #include "protocol/message.h"
 
@@ -113,6 +115,36 @@ struct CategorySetting {
     friend bool operator==(const CategorySetting&, const CategorySetting&) = default;
 };
 
+// The five user scales: for scale 1..5 and note C..B, the item of its list, 0..48, where 24
+// is no shift and item i shifts by i − 24 semitones. Value k = 12 × (scale − 1) + note.
+inline constexpr int kUserScaleValues = 60;
+inline constexpr int kUserScaleItems = 49;
+inline constexpr int kUserScaleNoShift = 24;
+struct UserScaleSetting {
+    std::array<int, kUserScaleValues> items;
+    UserScaleSetting() { items.fill(kUserScaleNoShift); }
+    friend bool operator==(const UserScaleSetting&, const UserScaleSetting&) = default;
+};
+// "C", "C#", ... "B".
+std::string_view noteName(int note);
+// The text of item 0..48 of the list of note 0..11 ("↓↓C" .. "C" .. "↑↑C", with the
+// "↑#F" spellings of F# in the lists of G to B and of F#).
+std::string userScaleItemText(int note, int item);
+
+// The MIDI window: channel 0..15, omni 0/1, and the program-change map, entry n (1..128)
+// at index n − 1: its bank (0 PA, 1 PB, 2 UA, 3 UB) and patch number − 1 (0..100).
+inline constexpr int kMidiMapEntries = 128;
+inline constexpr int kMidiMapPatches = 101;
+struct MidiSetting {
+    int channel = 0;
+    int omni = 0;
+    std::array<int, kMidiMapEntries> banks{};
+    std::array<int, kMidiMapEntries> patches{};
+    friend bool operator==(const MidiSetting&, const MidiSetting&) = default;
+};
+// "PA", "PB", "UA", "UB".
+std::string_view bankName(int bank);
+
 // ---- the sends -----------------------------------------------------------------------
 // Each hands its messages to the sink in the order the unit expects them, with the
 // progress maximum, step size, steps and log lines of that send (none where it has none).
@@ -125,6 +157,20 @@ void sendControlSetting(const ControlSetting& s, MessageSink& sink);
 void sendAssignHoldSetting(const AssignHoldSetting& s, MessageSink& sink);
 void sendGlobalSoundSetting(const GlobalSoundSetting& s, MessageSink& sink);
 void sendCategorySetting(const CategorySetting& s, MessageSink& sink);
+// 60 two-nibble messages from 08 00 24 (the address's low byte carries into the middle
+// one at 0x80), a progress step after each scale (maximum 50).
+void sendUserScaleSetting(const UserScaleSetting& s, MessageSink& sink);
+// 258 messages: channel (08 01 34), omni (08 01 38), then bank and patch of each map
+// entry from 08 01 3C on, four apart with the same carry; a step and log lines each.
+void sendMidiSetting(const MidiSetting& s, MessageSink& sink);
+
+// ---- the record files of the user scales (.KQU) and the MIDI map (.KQM) ---------------
+// Which store slots each file uses; the other slots of a written record are 0 and are not
+// read. Reading refuses a value its window cannot show (nothing is taken then).
+void userScaleToSlots(const UserScaleSetting& s, ParameterStore& store);
+std::optional<UserScaleSetting> userScaleFromSlots(const ParameterStore& store, std::string& error);
+void midiSettingToSlots(const MidiSetting& s, ParameterStore& store);
+std::optional<MidiSetting> midiSettingFromSlots(const ParameterStore& store, std::string& error);
 
 // ---- patch name ----------------------------------------------------------------------
 

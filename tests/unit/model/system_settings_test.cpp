@@ -241,5 +241,135 @@ TEST(PatchNameCheck, TheLastNameMessageGoesTo20_00_20) {
                                                0x3E, 0xF7}));
 }
 
+TEST(UserScaleSend, SixtyValuesFrom08_00_24WithTheAddressCarryAndAStepPerScale) {
+    struct Case {
+        const char* what;
+        int k;  // the value changed (−1: none)
+        int item;
+    };
+    const Case cases[] = {{"untouched", -1, 0}, {"scale 1 C two octaves up", 0, 48}, {"scale 1 C two octaves down", 0, 0},
+                          {"scale 4 A#", 46, 30}, {"scale 5 B", 59, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserScaleSetting setting;
+        if (c.k >= 0) setting.items[static_cast<std::size_t>(c.k)] = c.item;
+        MessageRecorder recorder;
+        sendUserScaleSetting(setting, recorder);
+        ASSERT_EQ(recorder.messages.size(), 60u);
+        // The addresses as the unit's table lists them, low byte 24, 26, ... 7E, then 00 with 01.
+        const std::pair<int, Bytes> spots[] = {{0, {0x08, 0x00, 0x24}},  {11, {0x08, 0x00, 0x3A}},
+                                               {12, {0x08, 0x00, 0x3C}}, {45, {0x08, 0x00, 0x7E}},
+                                               {46, {0x08, 0x01, 0x00}}, {59, {0x08, 0x01, 0x1A}}};
+        for (const auto& [k, address] : spots)
+            EXPECT_EQ(Bytes(recorder.messages[static_cast<std::size_t>(k)].begin() + 6,
+                            recorder.messages[static_cast<std::size_t>(k)].begin() + 9),
+                      address)
+                << k;
+        for (int k = 0; k < 60; ++k) {
+            const Bytes& m = recorder.messages[static_cast<std::size_t>(k)];
+            const int expected = k == c.k ? c.item : 24;
+            EXPECT_EQ(m, protocol::parameterMessage({m[6], m[7], m[8]}, expected, 2)) << k;
+        }
+        EXPECT_EQ(Bytes(recorder.messages[3].begin() + 9, recorder.messages[3].begin() + 11), (Bytes{0x01, 0x08}));
+        EXPECT_EQ(recorder.progressMaximum, 50);
+        EXPECT_EQ(recorder.progressSteps * recorder.progressStepSize, 50);
+        EXPECT_EQ(recorder.progressSteps, 5);
+    }
+}
+
+TEST(MidiSend, ChannelOmniThenBankAndPatchOfEachEntryWithTheirLogLines) {
+    MidiSetting setting;
+    setting.channel = 15;
+    setting.omni = 1;
+    setting.banks[8] = 3;     // entry 9
+    setting.patches[8] = 100; // patch 101
+    setting.banks[127] = 2;
+    setting.patches[127] = 49;
+    MessageRecorder recorder;
+    sendMidiSetting(setting, recorder);
+    ASSERT_EQ(recorder.messages.size(), 258u);
+    EXPECT_EQ(recorder.messages[0], protocol::parameterMessage({0x08, 0x01, 0x34}, 15, 4));
+    EXPECT_EQ(recorder.messages[1], protocol::parameterMessage({0x08, 0x01, 0x38}, 1, 4));
+    EXPECT_EQ(recorder.messages[2], protocol::parameterMessage({0x08, 0x01, 0x3C}, 0, 4)) << "entry 1 bank";
+    EXPECT_EQ(recorder.messages[3], protocol::parameterMessage({0x08, 0x01, 0x40}, 0, 4)) << "entry 1 patch";
+    EXPECT_EQ(recorder.messages[18], protocol::parameterMessage({0x08, 0x01, 0x7C}, 3, 4)) << "entry 9 bank";
+    EXPECT_EQ(recorder.messages[19], protocol::parameterMessage({0x08, 0x02, 0x00}, 100, 4)) << "entry 9 patch 101";
+    EXPECT_EQ(recorder.messages[256], protocol::parameterMessage({0x08, 0x09, 0x34}, 2, 4)) << "entry 128 bank";
+    EXPECT_EQ(recorder.messages[257], protocol::parameterMessage({0x08, 0x09, 0x38}, 49, 4)) << "entry 128 patch";
+    for (const Bytes& m : recorder.messages) EXPECT_TRUE(protocol::isValidParameterMessage(m));
+    ASSERT_EQ(recorder.log.size(), 3u * 128);
+    EXPECT_EQ(recorder.log[0], "MIDI PC MAP #1; BANK : PA");
+    EXPECT_EQ(recorder.log[1], "MIDI PC MAP #1; PATCH NO : 1");
+    EXPECT_EQ(recorder.log[2], "");
+    EXPECT_EQ(recorder.log[24], "MIDI PC MAP #9; BANK : UB");
+    EXPECT_EQ(recorder.log[25], "MIDI PC MAP #9; PATCH NO : 101");
+    EXPECT_EQ(recorder.log[381], "MIDI PC MAP #128; BANK : UA");
+    EXPECT_EQ(recorder.progressMaximum, 258);
+    EXPECT_EQ(recorder.progressSteps, 258);
+    EXPECT_EQ(recorder.progressStepSize, 1);
+
+    MessageRecorder untouched;
+    sendMidiSetting({}, untouched);
+    for (const Bytes& m : untouched.messages) EXPECT_EQ(Bytes(m.begin() + 9, m.begin() + 13), (Bytes{0, 0, 0, 0}));
+}
+
+TEST(UserScaleItems, NameTheNoteReachedWithTheRangeMarkerAndTheSharpFSpellings) {
+    struct Case {
+        int note, item;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "↓↓C"},   {0, 1, "↓C#"},   {0, 12, "↓C"},   {0, 13, "-C#"},  {0, 23, "-B"},   {0, 24, "C"},
+        {0, 25, "+C#"},  {0, 35, "+B"},   {0, 36, "↑C"},   {0, 47, "↑B"},   {0, 48, "↑↑C"},  {7, 47, "↑#F"},
+        {8, 46, "↑#F"},  {9, 45, "↑#F"},  {10, 44, "↑#F"}, {11, 43, "↑#F"}, {6, 48, "↑↑#F"}, {6, 36, "↑F#"},
+        {7, 23, "-F#"},  {7, 11, "↓F#"},  {5, 37, "↑F#"},  {1, 48, "↑↑C#"}, {11, 0, "↓↓B"},  {11, 25, "+C"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(userScaleItemText(c.note, c.item), c.text) << c.note << " " << c.item;
+}
+
+TEST(SettingsFiles, UserScaleAndMidiValuesGoToTheirSlotsAndValuesAWindowCannotShowAreRefused) {
+    UserScaleSetting scale;
+    scale.items[0] = 0;
+    scale.items[59] = 48;
+    ParameterStore store;
+    userScaleToSlots(scale, store);
+    EXPECT_EQ(store.get(0), 0);
+    EXPECT_EQ(store.get(59), 48);
+    EXPECT_EQ(store.get(60), 0) << "nothing beyond the 60 values";
+    std::string error;
+    EXPECT_EQ(userScaleFromSlots(store, error), scale);
+
+    MidiSetting midi;
+    midi.channel = 9;
+    midi.omni = 1;
+    midi.banks[0] = 1;
+    midi.patches[0] = 7;
+    midi.banks[127] = 3;
+    midi.patches[127] = 100;
+    ParameterStore midiStore;
+    midiSettingToSlots(midi, midiStore);
+    const std::pair<int, int> slots[] = {{0, 9}, {1, 1}, {2, 1}, {129, 3}, {258, 7}, {385, 100}};
+    for (const auto& [slot, value] : slots) EXPECT_EQ(midiStore.get(slot), value) << slot;
+    EXPECT_EQ(midiSettingFromSlots(midiStore, error), midi);
+
+    struct Bad {
+        const char* what;
+        bool userScale;
+        int slot, value;
+    };
+    const Bad bad[] = {{"a note item above 48", true, 30, 49},   {"a negative note item", true, 0, -1},
+                       {"channel 17", false, 0, 16},             {"omni 2", false, 1, 2},
+                       {"bank 4", false, 70, 4},                 {"patch 102", false, 300, 101}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        ParameterStore damaged = b.userScale ? store : midiStore;
+        damaged.set(b.slot, b.value);
+        error.clear();
+        const bool refused = b.userScale ? !userScaleFromSlots(damaged, error) : !midiSettingFromSlots(damaged, error);
+        EXPECT_TRUE(refused);
+        EXPECT_NE(error.find("slot " + std::to_string(b.slot)), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace kq7::model
