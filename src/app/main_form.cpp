@@ -30,6 +30,7 @@
 #include "app/simulator_monitor.h"
 #include "app/sound_create_forms.h"
 #include "settings/patch_name_form.h"
+#include "settings/scale_midi_forms.h"
 #include "settings/snapshot_forms.h"
 #include "settings/system_forms.h"
 #include "model/algorithms.h"
@@ -420,7 +421,11 @@ void TMainForm::createWindows(const SystemFacts& facts) {
     setting(new settings::TNumberUDForm(this));
     setting(new settings::TControlForm(this));
     setting(new settings::TAssignHoldForm(this));
+    userScaleForm_ = new settings::TUserScaleForm(this);
+    setting(userScaleForm_);
     setting(new settings::TGlobalSoundSettingForm(this));
+    midiForm_ = new settings::TMidiForm(this);
+    setting(midiForm_);
     setting(new settings::TPatchNameForm(this));
     setting(new settings::TCategoryTypeForm(this));
     // The category window is the last that Timer1 waits for.

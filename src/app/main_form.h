@@ -37,6 +37,8 @@ class TSysExReceiveForm;
 
 namespace kq7::settings {
 class SettingsForm;
+class TMidiForm;
+class TUserScaleForm;
 }
 
 namespace kq7::app {
@@ -170,9 +172,13 @@ private:
     QString chooseSavePath(const RecordFileKind& kind);
     QString chooseOpenPath(const RecordFileKind& kind);
     bool writeRecord(const QString& path, const files::Record& record);
-    std::optional<files::Record> readRecord(const QString& path, files::RecordKind kind);
-    void saveStoreAs(const RecordFileKind& kind);
-    void openIntoStore(const RecordFileKind& kind);
+    // `take` may refuse what was read (a reason); nothing is reported as opened then.
+    std::optional<files::Record> readRecord(
+        const QString& path, files::RecordKind kind,
+        const std::function<std::optional<std::string>(const files::Record&)>& take = {});
+    void saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots);
+    void openSettings(const RecordFileKind& kind,
+                      const std::function<std::optional<std::string>(const model::ParameterStore&)>& take);
 
     ShellServices services_;
 
@@ -212,6 +218,8 @@ private:
     TSoundCreateForm2* soundCreate2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     QHash<QString, settings::SettingsForm*> settingsForms_;
+    settings::TUserScaleForm* userScaleForm_ = nullptr;  // their files fill them
+    settings::TMidiForm* midiForm_ = nullptr;
     QWidget* helpWindow_ = nullptr;
     QDialog* simulatorMonitor_ = nullptr;
 };

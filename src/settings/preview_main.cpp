@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/patch_name_form.h"
+#include "settings/scale_midi_forms.h"
 #include "settings/snapshot_forms.h"
 #include "settings/system_forms.h"
 #include "ui/qt_prompts.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     windows.push_back(std::make_unique<TNumberUDForm>());
     windows.push_back(std::make_unique<TControlForm>());
     windows.push_back(std::make_unique<TAssignHoldForm>());
+    windows.push_back(std::make_unique<TUserScaleForm>());
+    windows.push_back(std::make_unique<TMidiForm>());
     windows.push_back(std::make_unique<TGlobalSoundSettingForm>());
     windows.push_back(std::make_unique<TPatchNameForm>());
     windows.push_back(std::make_unique<TCategoryTypeForm>());

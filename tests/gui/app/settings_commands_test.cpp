@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SettingsCommandsTest, EveryButtonAndMenuItemOpensItsWindowAndOkSendsItsMessages) {
-    const std::vector<SettingsCase> cases = {
+    std::vector<SettingsCase> cases = {
         {"TunerBt", "TUNER1", "TTunerSettingForm", "Tuner Setting", [](QDialog&) {}, "OK",
          {m4(0x08, 0x00, 0x00, 5), m4(0x08, 0x00, 0x04, 0)}},
         {"SystemEffectsBt", "Effects1", "TEFFECTS_OFF_MD_Form", "EFFECTS OFF MD Select",
@@ -77,6 +77,25 @@ TEST_F(SettingsCommandsTest, EveryButtonAndMenuItemOpensItsWindowAndOkSendsItsMe
         {"CategoryTypeBt", "CATEGORYTYPE1", "TCategoryTypeForm", "CATEGORY TYPE", [](QDialog& d) { choose(d, "CT", 13); },
          "OK", {m4(0x20, 0x00, 0x04, 13)}},
     };
+    std::vector<Bytes> scales, midiMap;
+    for (int k = 0; k < 60; ++k) {
+        const int offset = 0x24 + 2 * k;
+        scales.push_back(protocol::parameterMessage(
+            {0x08, static_cast<std::uint8_t>(offset / 128), static_cast<std::uint8_t>(offset % 128)}, 24, protocol::kForm2));
+    }
+    midiMap = {m4(0x08, 0x01, 0x34, 0), m4(0x08, 0x01, 0x38, 0)};
+    for (int k = 0; k < 256; ++k) {
+        const int offset = 0x3C + 4 * k;
+        midiMap.push_back(m4(0x08, static_cast<std::uint8_t>(1 + offset / 128), static_cast<std::uint8_t>(offset % 128),
+                             k == 17 ? 100 : 0));
+    }
+    cases.push_back({"UserScaleBt", "UserScale1", "TUserScaleForm", "USER SCALE", [](QDialog&) {}, "BitBtn1", scales, 50, 50});
+    cases.push_back({"MidiBt", "MIDI1", "TMidiForm", "MIDI",
+                     [](QDialog& d) {
+                         choose(d, "MPM_Select", 8);  // entry 9: its patch crosses into 08 02 00
+                         child<QSpinBox>(d, "MPM_UpDown")->setValue(101);
+                     },
+                     "OK", midiMap, 258, 258});
     for (const bool viaMenu : {false, true}) {
         for (const SettingsCase& c : cases) {
             SCOPED_TRACE(std::string(viaMenu ? c.menuItem : c.button));
@@ -172,15 +191,6 @@ TEST_F(SettingsCommandsTest, PatchNameIsCheckedThenSentAsThirteenMessagesWithIts
     // A whole-patch send afterwards steps by 10 again, not by the name's 1.
     createSound(0, [](auto&) { return true; });
     EXPECT_EQ(transmitter.progressSeen, (std::vector<int>{10, 20, 30, 40}));
-}
-
-TEST_F(SettingsCommandsTest, MidiAndUserScaleAreStillReportedAsNotAvailable) {
-    for (const char* button : {"MidiBt", "UserScaleBt"}) {
-        form->findChild<QToolButton*>(button)->click();
-        EXPECT_TRUE(property().last().endsWith("はこのバージョンではまだ使用できません。")) << button;
-    }
-    EXPECT_TRUE(midi.sent.empty());
-    expectScriptDone();
 }
 
 }  // namespace

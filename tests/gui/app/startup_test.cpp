@@ -66,7 +66,7 @@ TEST_F(StartupTest, WindowsAreCreatedOnceInTheirOrder) {
               (QStringList{"TMainForm", "TMIDI_DeviceForm", "TExEditForm", "TSysExReceiveForm", "TPatchSelectForm",
                            "TTunerSettingForm", "TEFFECTS_OFF_MD_Form", "TSoundCreateForm1", "TSoundCreateForm2",
                            "editor windows", "TContrastForm", "TNumberUDForm", "TControlForm", "TAssignHoldForm",
-                           "TGlobalSoundSettingForm", "TPatchNameForm", "TCategoryTypeForm", "TAboutBox"}));
+                           "TUserScaleForm", "TGlobalSoundSettingForm", "TMidiForm", "TPatchNameForm", "TCategoryTypeForm", "TAboutBox"}));
     EXPECT_EQ(editors.created, 1);
 }
 

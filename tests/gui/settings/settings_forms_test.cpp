@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 
 #include "settings/patch_name_form.h"
+#include "settings/scale_midi_forms.h"
 #include "settings/snapshot_forms.h"
 #include "settings/system_forms.h"
 #include "support/scripted_prompts.h"
@@ -202,6 +204,73 @@ TEST(PatchNameForm, TheTableHoldsBlankToBraceColumnByColumnThenDots) {
     };
     const Case cases[] = {{0, " "}, {9, ")"}, {10, "*"}, {19, "3"}, {60, "\\"}, {90, "z"}, {93, "}"}, {94, "・"}, {99, "・"}};
     for (const Case& c : cases) EXPECT_EQ(TPatchNameForm::tableEntry(c.entry), QString::fromUtf8(c.text)) << c.entry;
+}
+
+TEST(UserScaleForm, FiveBy12ListsOf49NotesAtNoShiftAndCancelBringsThemBack) {
+    TUserScaleForm form;
+    const char* names[] = {"C1", "C2", "D1", "D2", "E", "F1", "F2", "G1", "G2", "A1", "A2", "B"};
+    for (int scale = 1; scale <= 5; ++scale)
+        for (const char* n : names) {
+            const QString name = QStringLiteral("Scale%1_%2").arg(scale).arg(QLatin1String(n));
+            auto* list = form.findChild<QComboBox*>(name);
+            ASSERT_NE(list, nullptr) << name.toStdString();
+            EXPECT_EQ(list->count(), 49);
+            EXPECT_EQ(list->currentIndex(), 24);
+        }
+    auto* g = child<QComboBox>(form, "Scale3_G1");
+    EXPECT_EQ(g->currentText(), "G");
+    EXPECT_EQ(g->itemText(47), "↑#F");
+    EXPECT_EQ(child<QComboBox>(form, "Scale1_F2")->itemText(48), "↑↑#F");
+    EXPECT_EQ(child<QComboBox>(form, "Scale1_C1")->itemText(0), "↓↓C");
+
+    form.opening();
+    g->setCurrentIndex(47);
+    child<QComboBox>(form, "Scale5_B")->setCurrentIndex(0);
+    EXPECT_EQ(form.values().items[12 * 2 + 7], 47);
+    EXPECT_EQ(form.values().items[59], 0);
+    form.closed(false);
+    EXPECT_EQ(form.values(), model::UserScaleSetting{});
+}
+
+TEST(MidiForm, TheEntryEditorWritesTheMapListUpShowsItAndCancelRestoresIt) {
+    TMidiForm form;
+    auto* list = child<QPlainTextEdit>(form, "MPM_LIST");
+    QStringList lines = list->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 128);
+    EXPECT_EQ(lines.first(), "MIDI PC MAP #1 BANK : PA ; PATCH NO : 1");
+    EXPECT_EQ(lines.last(), "MIDI PC MAP #128 BANK : PA ; PATCH NO : 1");
+
+    form.opening();
+    auto* select = child<QComboBox>(form, "MPM_Select");
+    auto* bank = child<QComboBox>(form, "MPM_Bank");
+    auto* patch = child<QSpinBox>(form, "MPM_UpDown");
+    select->setCurrentIndex(8);
+    EXPECT_EQ(child<QGroupBox>(form, "MPM")->title(), "MIDI PC MAP #9");
+    bank->setCurrentIndex(3);
+    Q_EMIT bank->activated(3);  // as the user's pick does
+    patch->setValue(500);
+    EXPECT_EQ(patch->value(), 101) << "the up-down stops at 101";
+    child<QComboBox>(form, "MIDI_CH")->setCurrentIndex(15);
+    EXPECT_EQ(list->toPlainText().split('\n')[8], "MIDI PC MAP #9 BANK : PA ; PATCH NO : 1") << "only LIST UP refreshes";
+    click(form, "LISTUP");
+    EXPECT_EQ(list->toPlainText().split('\n')[8], "MIDI PC MAP #9 BANK : UB ; PATCH NO : 101");
+    EXPECT_EQ(form.values().channel, 15);
+    EXPECT_EQ(form.values().banks[8], 3);
+    EXPECT_EQ(form.values().patches[8], 100);
+
+    select->setCurrentIndex(0);
+    EXPECT_EQ(bank->currentIndex(), 0) << "entry 1 shown unchanged";
+    select->setCurrentIndex(8);
+    EXPECT_EQ(bank->currentIndex(), 3);
+    EXPECT_EQ(patch->value(), 101);
+
+    form.closed(false);
+    EXPECT_EQ(form.values(), model::MidiSetting{});
+    EXPECT_EQ(child<QComboBox>(form, "MIDI_CH")->currentIndex(), 0);
+    EXPECT_EQ(bank->currentIndex(), 0) << "the entry editor shows the restored entry";
+    EXPECT_EQ(patch->value(), 1);
+    click(form, "LISTUP");
+    EXPECT_EQ(list->toPlainText().split('\n')[8], "MIDI PC MAP #9 BANK : PA ; PATCH NO : 1");
 }
 
 }  // namespace
