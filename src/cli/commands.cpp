@@ -23,11 +23,12 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
-        {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]", "the messages the editor sends for a patch",
+        {"export", "export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]",
+         "the messages the editor sends for a patch, a user-scale file or a MIDI map file",
          exportCommand},
         {"ports", "ports", "list the MIDI input and output ports with their index and MIDI system", portsCommand},
-        {"send", "send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
-         "send a patch to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
+        {"send", "send PATCH.KQ7|SCALE.KQU|MAP.KQM --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
+         "send a patch (or a user-scale or MIDI map file) to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
          sendCommand},
         {"send-syx", "send-syx FILE --port NAME|INDEX [--interval-ms N]",
          "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},

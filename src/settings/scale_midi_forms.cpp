@@ -103,6 +103,7 @@ TMidiForm::TMidiForm(QWidget* parent) : SnapshotForm("TMidiForm", QStringLiteral
     for (int n = 1; n <= model::kMidiMapEntries; ++n) entries << QString::number(n);
     channel_ = list("MIDI_CH", channels);
     channel_->setParent(midi);
+    channel_->setFixedWidth(64);
     auto* channelLabel = new QLabel(QStringLiteral("MIDI CH :"), midi);
     channelLabel->setObjectName(QStringLiteral("Label1"));
     channelLabel->setBuddy(channel_);
@@ -116,6 +117,7 @@ TMidiForm::TMidiForm(QWidget* parent) : SnapshotForm("TMidiForm", QStringLiteral
 
     select_ = list("MPM_Select", entries);
     select_->setMaxVisibleItems(16);
+    select_->setFixedWidth(72);
     auto* selectLabel = label("Label4", QStringLiteral("MAP NO SELECT :"));
     selectLabel->setBuddy(select_);
 
@@ -147,6 +149,10 @@ TMidiForm::TMidiForm(QWidget* parent) : SnapshotForm("TMidiForm", QStringLiteral
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, QColor(0, 255, 0));
     list_->setPalette(pal);
+    // Small enough that a whole entry fits on its line.
+    QFont small = list_->font();
+    small.setPixelSize(10);
+    list_->setFont(small);
     auto* listUp = button("LISTUP", QStringLiteral("LIST UP"));
     auto* ok = button("OK", QStringLiteral("OK"));
     auto* cancel = button("BitBtn1", QStringLiteral("CANCEL"));

@@ -4,6 +4,7 @@
 #include <RtMidi.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -172,6 +173,37 @@ TEST_F(EditorJackTest, SystemSettingsAndThePatchNameArriveAsTheirMessagesPacedIn
     ASSERT_TRUE(recorder_.waitFor(expected.size(), 5000)) << recorder_.messages().size();
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(recorder_.messages(), expected);
+}
+
+TEST_F(EditorJackTest, AUserScaleFromTheWindowAndAMidiMapFileFromTheToolArriveWhole) {
+    service_.setIntervalMs(1);
+    prompts_.windows.push_back({"TUserScaleForm", [](QDialog& d) {
+                                    d.findChild<QComboBox*>("Scale4_A2")->setCurrentIndex(48);
+                                    click(d, "BitBtn1");
+                                }});
+    form_->findChild<QToolButton*>("UserScaleBt")->click();
+    ASSERT_TRUE(recorder_.waitFor(60, 5000)) << recorder_.messages().size();
+    processEventsUntil([] { return false; }, 100);
+    const std::vector<Bytes> scales = recorder_.messages();
+    ASSERT_EQ(scales.size(), 60u);
+    EXPECT_EQ(scales[46], protocol::parameterMessage({0x08, 0x01, 0x00}, 48, 2));
+    EXPECT_EQ(scales[59], protocol::parameterMessage({0x08, 0x01, 0x1A}, 24, 2));
+
+    // The MIDI window's file, sent by the tool.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("gig.KQM");
+    prompts_.saveNames.push_back(file);
+    form_->findChild<QAction*>("MIDI_SaveAs")->trigger();
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run({"send", file.toStdString(), "--port", "KQ7 Recorder:recorder", "--interval-ms", "1"}, out, err),
+              cli::kExitOk)
+        << err.str();
+    ASSERT_TRUE(recorder_.waitFor(60 + 258, 10000)) << recorder_.messages().size();
+    const std::vector<Bytes> all = recorder_.messages();
+    ASSERT_EQ(all.size(), 60u + 258);
+    EXPECT_EQ(all[60], protocol::parameterMessage({0x08, 0x01, 0x34}, 0, 4));
+    EXPECT_EQ(all[60 + 19], protocol::parameterMessage({0x08, 0x02, 0x00}, 0, 4)) << "entry 9's patch";
+    EXPECT_EQ(all.back(), protocol::parameterMessage({0x08, 0x09, 0x38}, 0, 4));
 }
 
 }  // namespace

@@ -137,6 +137,14 @@ TEST_F(SimulatedUnitFlowTest, EverySettingsWindowReachesTheUnit) {
          },
          "Ok_BitBtn"},
         {"CategoryTypeBt", "TCategoryTypeForm", [](QDialog& d) { choose(d, "CT", 6); }, "OK"},
+        {"UserScaleBt", "TUserScaleForm", [](QDialog& d) { choose(d, "Scale4_A2", 0); }, "BitBtn1"},
+        {"MidiBt", "TMidiForm",
+         [](QDialog& d) {
+             choose(d, "MIDI_CH", 4);
+             choose(d, "MPM_Select", 8);
+             d.findChild<QSpinBox*>("MPM_UpDown")->setValue(101);
+         },
+         "OK"},
         {"PatchNameBt", "TPatchNameForm",
          [](QDialog& d) { d.findChild<QLineEdit*>("PN_Edit")->setText("Lead\\2"); }, "OK"},
     };
@@ -158,10 +166,12 @@ TEST_F(SimulatedUnitFlowTest, EverySettingsWindowReachesTheUnit) {
         {{0x08, 0x01, 0x1C}, 0},   {{0x08, 0x01, 0x20}, 12},  {{0x08, 0x01, 0x28}, 2},   {{0x08, 0x01, 0x2C}, 120},
         {{0x20, 0x00, 0x04}, 6},   {{0x20, 0x00, 0x08}, 'L'}, {{0x20, 0x00, 0x10}, '\\'}, {{0x20, 0x00, 0x12}, '2'},
         {{0x20, 0x00, 0x20}, ' '},
+        {{0x08, 0x00, 0x7E}, 24},  {{0x08, 0x01, 0x00}, 0},   {{0x08, 0x01, 0x1A}, 24},  {{0x08, 0x01, 0x34}, 4},
+        {{0x08, 0x01, 0x7C}, 0},   {{0x08, 0x02, 0x00}, 100}, {{0x08, 0x09, 0x38}, 0},
     };
     for (const auto& h : held)
         EXPECT_EQ(unit.value(h.at), h.value) << hex(std::vector<std::uint8_t>{h.at.a1, h.at.a2, h.at.a3}).toStdString();
-    EXPECT_EQ(unit.received().size(), 2u + 1 + 1 + 8 + 2 + 1 + 6 + 1 + 13);
+    EXPECT_EQ(unit.received().size(), 2u + 1 + 1 + 8 + 2 + 1 + 6 + 1 + 60 + 258 + 13);
 }
 
 }  // namespace
