@@ -50,7 +50,7 @@ struct EnablingRow {
 constexpr EnablingRow kEnabling[] = {
     {.event = ShellEvent::Start,                    .enable = true,  .commands = "MidiDeviceBtn MIDIDevice ExitX1 ContensC1 KQ7Editor1"},
     {.event = ShellEvent::InputPortChosen,          .enable = true,  .commands = "ReceiveBtn Receive1"},
-    {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2"},
+    {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2 SendUnitSetup"},
     {.event = ShellEvent::DispatcherRan,            .enable = true,  .commands = "SaveAs SaveAsBtn"},
     {.event = ShellEvent::AlgorithmChosen,          .enable = true,  .commands = "EFFECT_Setting"},
     {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SaveAsBtn save1 SaveAs SaveBtn"},
@@ -67,7 +67,7 @@ constexpr EnablingRow kEnabling[] = {
 constexpr std::string_view kCommands =
     "OpenBtn SaveBtn SaveAsBtn UtilitySpBt PatchChange SendBtn ReceiveBtn ReceiveSpBtn SoundCreate MidiDeviceBtn "
     "open1 save1 SaveAs ExitX1 UtilitySetting1 KQ7PatchChangeP1 SendS1 Receive1 MIDIDevice UserScale2 MIDI2 "
-    "ContensC1 KQ7Editor1 EFFECT_Setting";
+    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup";
 
 // The settings dispatcher's table: each utility setting is a button in the utility area
 // and an item of Run > Utility Setting, both opening one settings window; what OK sends
@@ -350,6 +350,10 @@ void TMainForm::buildMenus() {
     file->addSeparator();
     connectItem(menuItem(file, "SaveAs", QStringLiteral("Save As(&A)")), &TMainForm::SaveAsBtnClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    connectItem(menuItem(file, "SaveUnitSetup", QStringLiteral("Save unit setup…")), &TMainForm::SaveUnitSetupClick);
+    connectItem(menuItem(file, "OpenUnitSetup", QStringLiteral("Open unit setup…")), &TMainForm::OpenUnitSetupClick);
+    connectItem(menuItem(file, "SendUnitSetup", QStringLiteral("Send unit setup")), &TMainForm::SendUnitSetupClick);
     file->addSeparator();
     connectItem(menuItem(file, "ExitX1", QStringLiteral("Exit(&X)")), &TMainForm::ExitX1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -11,6 +11,7 @@
 
 #include "files/record_file.h"
 #include "model/parameter_store.h"
+#include "model/system_settings.h"
 #include "model/transmit.h"
 #include "protocol/typed_message.h"
 
@@ -131,6 +132,9 @@ public Q_SLOTS:
     void UserScale_SaveAsClick();
     void MIDI_OpenClick();
     void MIDI_SaveAsClick();
+    void SaveUnitSetupClick();
+    void OpenUnitSetupClick();
+    void SendUnitSetupClick();
     void Timer1Timer();
 
 Q_SIGNALS:
@@ -163,6 +167,9 @@ private:
     void sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
     // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
     void runSettingsCommand(const char* window, const char* caption);
+    // Every settings window's values, and back.
+    model::UnitSetup unitSetup() const;
+    void setUnitSetup(const model::UnitSetup& setup);
     void onMessageDelivered(int delivered, int total);
     void onSysexReceived(const QByteArray& bytes);
     void setReceiveSpBtnDown(bool down);

@@ -132,6 +132,18 @@ void sendMidiSetting(const MidiSetting& s, MessageSink& sink) {
     sink.progressStep();
 }
 
+void sendUnitSetup(const UnitSetup& s, MessageSink& sink) {
+    sendTunerSetting(s.tuner, sink);
+    sendEffectsOffSetting(s.effectsOff, sink);
+    sendContrastSetting(s.contrast, sink);
+    sendNumberUpDownSetting(s.numberUpDown, sink);
+    sendControlSetting(s.control, sink);
+    sendAssignHoldSetting(s.assignHold, sink);
+    sendUserScaleSetting(s.userScale, sink);
+    sendGlobalSoundSetting(s.globalSound, sink);
+    sendMidiSetting(s.midi, sink);
+}
+
 namespace {
 constexpr int kMidiChannelSlot = 0;
 constexpr int kMidiOmniSlot = 1;

@@ -145,6 +145,29 @@ struct MidiSetting {
 // "PA", "PB", "UA", "UB".
 std::string_view bankName(int bank);
 
+// The item texts of the settings windows' lists and radio groups.
+inline constexpr std::string_view kEffectsOffModeNames[] = {"MUTE", "DIRECT"};
+inline constexpr std::string_view kControlFunctionNames[] = {"EFFECTS ON/OFF", "TUNER", "NUMBER DOWN", "NUMBER UP",
+                                                             "ASSIGNABLE"};
+inline constexpr std::string_view kOffOnNames[] = {"OFF", "ON"};  // assign hold, MIDI omni mode
+inline constexpr std::string_view kOutputSelectNames[] = {"GUITAR AMP(COMBO)", "GUITAR AMP(STACK)", "POWER AMP(COMBO)",
+                                                          "POWER AMP(STACK)", "LINE"};
+inline constexpr std::string_view kDirectMixNames[] = {"OFF", "Patch"};
+
+// Every system setting the program sends, as one unit setup.
+struct UnitSetup {
+    TunerSetting tuner;
+    EffectsOffSetting effectsOff;
+    ContrastSetting contrast;
+    NumberUpDownSetting numberUpDown;
+    ControlSetting control;
+    AssignHoldSetting assignHold;
+    UserScaleSetting userScale;
+    GlobalSoundSetting globalSound;
+    MidiSetting midi;
+    friend bool operator==(const UnitSetup&, const UnitSetup&) = default;
+};
+
 // ---- the sends -----------------------------------------------------------------------
 // Each hands its messages to the sink in the order the unit expects them, with the
 // progress maximum, step size, steps and log lines of that send (none where it has none).
@@ -163,6 +186,10 @@ void sendUserScaleSetting(const UserScaleSetting& s, MessageSink& sink);
 // 258 messages: channel (08 01 34), omni (08 01 38), then bank and patch of each map
 // entry from 08 01 3C on, four apart with the same carry; a step and log lines each.
 void sendMidiSetting(const MidiSetting& s, MessageSink& sink);
+
+// The whole setup in address order: tuner, effects-off mode, contrast, NUMBER U/D,
+// CONTROL 1/2, assign hold, user scales, global sound, MIDI (each as its window sends it).
+void sendUnitSetup(const UnitSetup& s, MessageSink& sink);
 
 // ---- the record files of the user scales (.KQU) and the MIDI map (.KQM) ---------------
 // Which store slots each file uses; the other slots of a written record are 0 and are not

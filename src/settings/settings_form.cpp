@@ -105,6 +105,12 @@ QBoxLayout* SettingsForm::okCancelBox(QPushButton* ok, QPushButton* cancel, Qt::
     return box;
 }
 
+QStringList itemTexts(std::span<const std::string_view> items) {
+    QStringList out;
+    for (std::string_view item : items) out << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+    return out;
+}
+
 BarColumn barColumn(const BarSpec& spec, QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* grid = new QGridLayout(column);

@@ -5,6 +5,9 @@
 // and treats every window through this one interface.
 
 #include <QDialog>
+#include <QStringList>
+#include <span>
+#include <string_view>
 
 #include "model/transmit.h"
 
@@ -51,6 +54,9 @@ protected:
 private:
     bool accepted_ = false;
 };
+
+// The item texts of a list kept as a table below the widgets.
+QStringList itemTexts(std::span<const std::string_view> items);
 
 // A window that Cancel brings back to its state at opening.
 template <typename Values>

@@ -114,9 +114,7 @@ TGlobalSoundSettingForm::TGlobalSoundSettingForm(QWidget* parent)
     bpm_ = bpm.bar;
     bpmEdit_ = bpm.edit;
 
-    outputSelect_ = list("GSS_OS", {QStringLiteral("GUITAR AMP(COMBO)"), QStringLiteral("GUITAR AMP(STACK)"),
-                                    QStringLiteral("POWER AMP(COMBO)"), QStringLiteral("POWER AMP(STACK)"),
-                                    QStringLiteral("LINE")});
+    outputSelect_ = list("GSS_OS", itemTexts(model::kOutputSelectNames));
     outputSelect_->setParent(group);
     outputSelect_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* osLabel = new QLabel(QStringLiteral("OUTPUT SELECT :"), group);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <span>
 
 #include "ui/prompts.h"
 #include "ui/radio_group.h"
@@ -132,6 +133,11 @@ void TEFFECTS_OFF_MD_Form::OKClick() {
 
 void TEFFECTS_OFF_MD_Form::CancelClick() { reject(); }
 
+void TEFFECTS_OFF_MD_Form::setValues(const model::EffectsOffSetting& values) {
+    values_ = values;
+    mode_->setItemIndex(values.mode);
+}
+
 // ---- contrast -------------------------------------------------------------------------
 
 TContrastForm::TContrastForm(QWidget* parent)
@@ -156,11 +162,13 @@ TContrastForm::TContrastForm(QWidget* parent)
 
 model::ContrastSetting TContrastForm::values() const { return {.contrast = upDown_->value()}; }
 
+void TContrastForm::setValues(const model::ContrastSetting& values) { upDown_->setValue(values.contrast); }
+
 // ---- CONTROL 1/2 ----------------------------------------------------------------------
 
 TControlForm::TControlForm(QWidget* parent)
     : SettingsForm("TControlForm", QStringLiteral("CONTROL 1/2"), {340, 150}, parent) {
-    const QStringList functions = texts({"EFFECTS ON/OFF", "TUNER", "NUMBER DOWN", "NUMBER UP", "ASSIGNABLE"});
+    const QStringList functions = itemTexts(model::kControlFunctionNames);
     auto* group = new QGroupBox(QStringLiteral("CONTROL 1/2"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     control1_ = list("Control1", functions);
@@ -186,10 +194,9 @@ TControlForm::TControlForm(QWidget* parent)
     layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
 }
 
-void TControlForm::BitBtn1Click() { acceptSettings(); }
-
-model::ControlSetting TControlForm::values() const {
-    return {.control1 = control1_->currentIndex(), .control2 = control2_->currentIndex()};
+void TControlForm::BitBtn1Click() {
+    values_ = {.control1 = control1_->currentIndex(), .control2 = control2_->currentIndex()};
+    acceptSettings();
 }
 
 void TControlForm::closed(bool) {
@@ -218,6 +225,8 @@ TAssignHoldForm::TAssignHoldForm(QWidget* parent)
 void TAssignHoldForm::OKClick() { acceptSettings(); }
 
 model::AssignHoldSetting TAssignHoldForm::values() const { return {.hold = std::max(hold_->itemIndex(), 0)}; }
+
+void TAssignHoldForm::setValues(const model::AssignHoldSetting& values) { hold_->setItemIndex(values.hold); }
 
 // ---- category -------------------------------------------------------------------------
 

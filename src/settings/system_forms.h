@@ -22,6 +22,8 @@ public:
     TTunerSettingForm(ui::Prompts& prompts, QWidget* parent = nullptr);
     // What the last OK took from the window.
     const model::TunerSetting& values() const { return values_; }
+    // The window itself opens at 440Hz and Mute whatever was taken.
+    void setValues(const model::TunerSetting& values) { values_ = values; }
     void transmit(model::MessageSink& sink) const override { model::sendTunerSetting(values_, sink); }
 
 public Q_SLOTS:
@@ -48,6 +50,7 @@ class TEFFECTS_OFF_MD_Form : public SettingsForm {
 public:
     explicit TEFFECTS_OFF_MD_Form(QWidget* parent = nullptr);
     const model::EffectsOffSetting& values() const { return values_; }
+    void setValues(const model::EffectsOffSetting& values);
     void transmit(model::MessageSink& sink) const override { model::sendEffectsOffSetting(values_, sink); }
 
 public Q_SLOTS:
@@ -64,6 +67,7 @@ class TContrastForm : public SettingsForm {
 public:
     explicit TContrastForm(QWidget* parent = nullptr);
     model::ContrastSetting values() const;
+    void setValues(const model::ContrastSetting& values);
     void transmit(model::MessageSink& sink) const override { model::sendContrastSetting(values(), sink); }
 
 private:
@@ -74,8 +78,10 @@ class TControlForm : public SettingsForm {
     Q_OBJECT
 public:
     explicit TControlForm(QWidget* parent = nullptr);
-    model::ControlSetting values() const;
-    void transmit(model::MessageSink& sink) const override { model::sendControlSetting(values(), sink); }
+    // What the last OK took (the lists themselves go back to item 0 after every use).
+    const model::ControlSetting& values() const { return values_; }
+    void setValues(const model::ControlSetting& values) { values_ = values; }
+    void transmit(model::MessageSink& sink) const override { model::sendControlSetting(values_, sink); }
     // Both lists go back to "EFFECTS ON/OFF" after every use.
     void closed(bool accepted) override;
 
@@ -85,6 +91,7 @@ public Q_SLOTS:
 private:
     QComboBox* control1_;
     QComboBox* control2_;
+    model::ControlSetting values_;
 };
 
 class TAssignHoldForm : public SettingsForm {
@@ -92,6 +99,7 @@ class TAssignHoldForm : public SettingsForm {
 public:
     explicit TAssignHoldForm(QWidget* parent = nullptr);
     model::AssignHoldSetting values() const;
+    void setValues(const model::AssignHoldSetting& values);
     void transmit(model::MessageSink& sink) const override { model::sendAssignHoldSetting(values(), sink); }
 
 public Q_SLOTS:

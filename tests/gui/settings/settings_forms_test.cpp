@@ -142,7 +142,9 @@ TEST(ControlForm, BothListsGoBackToEffectsOnOffAfterEveryUse) {
         TControlForm form;
         child<QComboBox>(form, "Control1")->setCurrentIndex(3);
         child<QComboBox>(form, "Control2")->setCurrentIndex(4);
-        EXPECT_EQ(form.values(), (model::ControlSetting{3, 4}));
+        form.show();
+        if (accepted) click(form, "BitBtn1");
+        EXPECT_EQ(form.values(), (accepted ? model::ControlSetting{3, 4} : model::ControlSetting{}));
         form.closed(accepted);
         EXPECT_EQ(child<QComboBox>(form, "Control1")->currentText(), "EFFECTS ON/OFF");
         EXPECT_EQ(child<QComboBox>(form, "Control2")->currentText(), "EFFECTS ON/OFF");
