@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/record_file.h"
+#include "files/unit_setup_file.h"
 #include "model/system_settings.h"
 #include "model/transmit.h"
 
@@ -28,6 +29,16 @@ std::vector<Message> FileMessages::all() const {
 
 std::optional<FileMessages> fileMessages(const std::string& path, std::string& error) {
     const std::string ext = upperExtension(path);
+    if (ext == ".KQ7SETUP") {
+        const files::UnitSetupRead setup = files::readUnitSetupFile(path);
+        if (!setup) {
+            error = setup.error;
+            return std::nullopt;
+        }
+        model::MessageRecorder all;
+        model::sendUnitSetup(*setup.setup, all);
+        return FileMessages{{std::move(all.messages)}};
+    }
     const files::RecordKind kind = ext == ".KQU"   ? files::RecordKind::UserScale
                                    : ext == ".KQM" ? files::RecordKind::MidiMap
                                                    : files::RecordKind::Patch;

@@ -1,8 +1,9 @@
 #pragma once
 // The messages the editor sends for a file, told by its extension (case-insensitive):
 // a user-scale file (.KQU) is the user scale window confirmed with its values (60
-// messages), a MIDI map file (.KQM) the MIDI window (258), anything else a patch (its
-// algorithm type, then the whole patch).
+// messages), a MIDI map file (.KQM) the MIDI window (258), a unit setup (.kq7setup) every
+// settings window in address order, anything else a patch (its algorithm type, then the
+// whole patch).
 
 #include <optional>
 #include <string>

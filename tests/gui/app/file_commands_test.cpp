@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "files/record_file.h"
 #include "model/system_settings.h"
 #include "settings/scale_midi_forms.h"
+#include "settings/system_forms.h"
 #include "shell_fixture.h"
 
 namespace kq7::app::testing {
@@ -256,6 +258,71 @@ TEST_F(FileCommandsTest, ASettingsFileWithAValueItsWindowCannotShowIsRefusedAndC
         EXPECT_EQ(scales->values(), model::UserScaleSetting{});
         EXPECT_EQ(midiForm->values(), model::MidiSetting{});
     }
+    expectScriptDone();
+}
+
+TEST_F(FileCommandsTest, AUnitSetupIsSavedAsTextOpenedIntoEveryWindowAndSentWhole) {
+    auto* contrast = form->findChild<settings::TContrastForm*>("TContrastForm");
+    auto* midiForm = form->findChild<settings::TMidiForm*>("TMidiForm");
+    auto* scales = form->findChild<settings::TUserScaleForm*>("TUserScaleForm");
+    contrast->setValues({.contrast = 7});
+    model::MidiSetting map;
+    map.channel = 2;
+    map.banks[0] = 3;
+    midiForm->setValues(map);
+    const QString file = path("gig.kq7setup");
+    prompts.saveNames.push_back(file);
+    form->findChild<QAction*>("SaveUnitSetup")->trigger();
+    EXPECT_EQ(prompts.callsOf("save")[0], (PromptCall{"save", "KQ-7 unit setup (*.kq7setup)", "*.kq7setup"}));
+    const QString text = QString::fromUtf8(readAll(file));
+    EXPECT_TRUE(text.startsWith("# KQ-7 unit setup\n"));
+    EXPECT_TRUE(text.contains("[Contrast]\nContrast=7\n"));
+    EXPECT_TRUE(text.contains("[Midi]\nChannel=3\nOmni=OFF\nMap1=UB 1\n"));
+    EXPECT_EQ(property().last(), file + "を保存しました．");
+
+    // Other values in the windows, then the file again: everything comes back, nothing is sent.
+    contrast->setValues({.contrast = 1});
+    midiForm->setValues({});
+    model::UserScaleSetting up;
+    up.items.fill(30);
+    scales->setValues(up);
+    const auto sentBefore = midi.sent.size();
+    const model::ParameterStore storeBefore = form->store();
+    prompts.openNames.push_back(file);
+    form->findChild<QAction*>("OpenUnitSetup")->trigger();
+    EXPECT_EQ(contrast->values().contrast, 7);
+    EXPECT_EQ(midiForm->values(), map);
+    EXPECT_EQ(scales->values(), model::UserScaleSetting{});
+    EXPECT_EQ(midi.sent.size(), sentBefore);
+    EXPECT_TRUE(form->store() == storeBefore);
+
+    // A damaged file changes nothing and says where.
+    const QString bad = path("bad.kq7setup");
+    writeAll(bad, QString(text).replace("Contrast=7", "Contrast=seven").toUtf8());
+    contrast->setValues({.contrast = 3});
+    prompts.openNames.push_back(bad);
+    form->findChild<QAction*>("OpenUnitSetup")->trigger();
+    const auto messages = prompts.callsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("[Contrast] Contrast cannot be 'seven'")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains("line "));
+    EXPECT_EQ(contrast->values().contrast, 3);
+    EXPECT_EQ(midiForm->values(), map);
+
+    // Send: every window's messages in one operation, the bar full at the end.
+    midi.sent.clear();
+    midi.log.clear();
+    model::UnitSetup expectedSetup;
+    expectedSetup.contrast.contrast = 3;
+    expectedSetup.midi = map;
+    model::MessageRecorder expected;
+    model::sendUnitSetup(expectedSetup, expected);
+    form->findChild<QAction*>("SendUnitSetup")->trigger();
+    EXPECT_EQ(midi.sent, expected.messages);
+    EXPECT_EQ(midi.log, (std::vector<QString>{"open 1", "close"}));
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+    EXPECT_EQ(bar->maximum(), static_cast<int>(expected.messages.size()));
+    EXPECT_EQ(bar->value(), bar->maximum());
     expectScriptDone();
 }
 

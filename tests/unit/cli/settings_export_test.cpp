@@ -2,11 +2,14 @@
 // window confirmed with the file's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "cli/commands.h"
 #include "files/record_file.h"
+#include "files/unit_setup_file.h"
 #include "protocol/message.h"
 #include "run_tool.h"
 
@@ -101,6 +104,43 @@ TEST_F(ToolSettingsExport, AFileWithAValueTheWindowCannotShowIsRefused) {
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find("slot " + std::to_string(slot)), std::string::npos) << o.err;
     }
+}
+
+}  // namespace
+}  // namespace kq7::cli
+
+namespace kq7::cli {
+namespace {
+
+TEST(ToolSetupExport, AUnitSetupGivesEveryWindowsMessagesAndABadOneIsRefusedWithItsLine) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("kq7_setup_export_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    model::UnitSetup setup;
+    setup.contrast.contrast = 12;
+    setup.globalSound.bpmFromMidi = true;
+    const std::string file = (dir / "gig.kq7setup").string();
+    ASSERT_FALSE(files::writeUnitSetupFile(file, setup).has_value());
+
+    const auto o = testing::runTool({"export", file});
+    EXPECT_EQ(o.code, 0) << o.err;
+    // tuner 2, effects off 1, contrast 1, NUMBER U/D 8, CONTROL 2, assign hold 1, scales 60, global 6, MIDI 258
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 2 + 1 + 1 + 8 + 2 + 1 + 60 + 6 + 258);
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), hexLine(protocol::parameterMessage({0x08, 0x00, 0x00}, 5, 4)));
+    EXPECT_NE(o.out.find(hexLine(protocol::parameterMessage({0x08, 0x00, 0x08}, 11, 4))), std::string::npos);
+    EXPECT_NE(o.out.find(hexLine(protocol::parameterMessage({0x08, 0x01, 0x2C}, 251, 4))), std::string::npos);
+
+    const std::string bad = (dir / "bad.KQ7SETUP").string();
+    {
+        std::ofstream out(bad);
+        out << files::unitSetupText(setup).replace(files::unitSetupText(setup).find("Contrast=12"), 11, "Contrast=0");
+    }
+    const auto refused = testing::runTool({"export", bad});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("[Contrast] Contrast cannot be '0'"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("line "), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
