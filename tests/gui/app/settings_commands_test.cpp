@@ -132,7 +132,8 @@ TEST_F(SettingsCommandsTest, CancelSendsNothingAndASnapshotWindowComesBackAsItOp
                  {"ContrastBt", "TContrastForm", "Cancel"},      {"NumberUDBt", "TNumberUDForm", "Cancel_BitBtn"},
                  {"ControlBt", "TControlForm", "BitBtn2"},       {"AssignHoldBt", "TAssignHoldForm", "BitBtn2"},
                  {"GlobalBt", "TGlobalSoundSettingForm", "Cancel_BitBtn"}, {"CategoryTypeBt", "TCategoryTypeForm", "CANCEL"},
-                 {"PatchNameBt", "TPatchNameForm", "CANCEL"}};
+                 {"PatchNameBt", "TPatchNameForm", "CANCEL"},     {"UserScaleBt", "TUserScaleForm", "BitBtn2"},
+                 {"MidiBt", "TMidiForm", "BitBtn1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         midi.log.clear();
