@@ -26,6 +26,12 @@
     X(delayTable, EditorWindow)              \
     X(multiTapDelayTable, EditorWindow)      \
     X(tapeEcho201Table, EditorWindow)        \
+    X(rotaryMultiTable, EditorWindow)        \
+    X(vocalMultiTable, EditorWindow)         \
+    X(vocoderTable, EditorWindow)            \
+    X(voiceTransformTable, EditorWindow)     \
+    X(isolatorTable, EditorWindow)           \
+    X(lofiProcessorTable, EditorWindow)      \
     X(stFlangerDlyTable, EditorWindow)       \
     X(stPhaserDlyTable, EditorWindow)        \
     X(stChorusDlyTable, EditorWindow)        \

@@ -18,31 +18,12 @@ constexpr Item kPhaserModes[] = {"4 STAGE", "6 STAGE", "8 STAGE", "10 STAGE", "1
 constexpr Item kPitchModes[] = {"FAST", "MEDIUM", "SLOW"};
 
 // clang-format off
-constexpr auto kChannelL = std::to_array<Control>({
-    {.name = "Delay_DelayTime_L_Bar", .caption = "DELAY TIME", .min = -70, .rule = R::NegTimes20, .unit = "msec"},
-    {.name = "Delay_DelayTime_L_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
-     .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_L_Bar", .combo = "Delay_DelayTime_L_BPM"},
-    {.name = "Delay_DelayTime_L_BPM",  .kind = Combo, .items = lists::kDelayNotes},
-    {.name = "Delay_FineTime_L_Bar",   .caption = "FINE TIME", .min = -20, .unit = "msec"},
-    {.name = "Delay_FeedBack_L_Bar",   .caption = "FEEDBACK"},
-});
-constexpr Renames kDelayToRight[] = {
-    {"Delay_DelayTime_L_Bar", "Delay_DelayTime_R_Bar"}, {"Delay_DelayTime_L_CheckBox", "Delay_DelayTime_R_CheckBox"},
-    {"Delay_DelayTime_L_BPM", "Delay_DelayTime_R_BPM"}, {"Delay_FineTime_L_Bar", "Delay_FineTime_R_Bar"},
-    {"Delay_FeedBack_L_Bar", "Delay_FeedBack_R_Bar"},
-};
-constexpr auto kChannelR = renamed(kChannelL, kDelayToRight);
-
-constexpr Control kStereoDelay[] = {
-    {.name = "Delay_FxLevel_Bar",  .caption = "FX LEVEL", .min = -120},
-    {.name = "Delay_DirLevel_Bar", .caption = "DIR LEVEL"},
-    {.name = "Delay_HDG_Bar",      .caption = "H.D GAIN", .min = -50, .def = -50, .rule = R::NegMinus50, .unit = "dB"},
-    {.name = "Delay_HighCut",      .caption = "HIGH CUT FILTER :", .kind = Combo, .items = lists::kHighCut},
-};
 constexpr GroupBox kStereoDelayBoxes[] = {
-    {.name = "Delay_GroupBox", .caption = "DELAY", .controls = kStereoDelay},
-    {.name = "TabSheet5", .caption = "L ch", .controls = kChannelL, .in = "Delay_GroupBox", .pages = "PageControl2"},
-    {.name = "TabSheet6", .caption = "R ch", .controls = kChannelR, .in = "Delay_GroupBox", .pages = "PageControl2"},
+    {.name = "Delay_GroupBox", .caption = "DELAY", .controls = blocks::kStereoDelayLevels},
+    {.name = "TabSheet5", .caption = "L ch", .controls = blocks::kDelayChannelL, .in = "Delay_GroupBox",
+     .pageControl = "PageControl2"},
+    {.name = "TabSheet6", .caption = "R ch", .controls = blocks::kDelayChannelR, .in = "Delay_GroupBox",
+     .pageControl = "PageControl2"},
 };
 constexpr Tab kStereoDelayTab = {.caption = "ST DELAY", .onOff = "Delay_RadioGroup", .boxes = kStereoDelayBoxes};
 
@@ -68,17 +49,9 @@ constexpr Control kPhaser[] = {
 };
 constexpr GroupBox kPhaserBoxes[] = {{.name = "MOD_GroupBox1", .caption = "PHASER", .controls = kPhaser}};
 
-constexpr Renames kModChorus[] = {
-    {"Chorus_Mode", "MOD_Chorus_Mode"}, {"Chorus_DS", "MOD_Chorus_DS"}, {"Chorus_Rate_Bar", "MOD_Chorus_Rate_Bar"},
-    {"Chorus_Rate_CheckBox", "MOD_Chorus_Rate_CheckBox"}, {"Chorus_Rate_BPM", "MOD_Chorus_Rate_BPM"},
-    {"Chorus_Depth_Bar", "MOD_Chorus_Depth_Bar"}, {"Chorus_PreDelay_Bar", "MOD_Chorus_PreDelay_Bar"},
-    {"Chorus_EFLevel_Bar", "MOD_Chorus_EFLevel_Bar"}, {"Chorus_HighCut", "MOD_Chorus_HighCut"},
-    {"Chorus_LowCut", "MOD_Chorus_LowCut"},
-};
-constexpr auto kChorus = renamed(
-    replaced(blocks::kStereoChorus,
-             {{.name = "Chorus_DS", .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn}}),
-    kModChorus);
+constexpr auto kChorus = joined(blocks::kModStereoChorus, std::to_array<Control>({
+    {.name = "MOD_Chorus_DS", .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn},
+}));
 constexpr GroupBox kChorusBoxes[] = {{.name = "MOD_GroupBox3", .caption = "STEREO CHORUS", .controls = kChorus}};
 
 // STEREO PITCH SHIFT DELAY: a pitch shifter before each channel's delay, reaching 1200 msec.
@@ -88,7 +61,7 @@ constexpr auto kShifterL = joined(
         {.name = "PS_Fine_L_Bar",  .caption = "FINE",  .min = -50, .max = 50},
         {.name = "Delay_PD_L_Bar", .caption = "PRE DELAY", .rule = R::NegHalf, .unit = "msec"},
     }),
-    replaced(kChannelL, {
+    replaced(blocks::kDelayChannelL, {
         {.name = "Delay_DelayTime_L_Bar", .caption = "DELAY TIME", .min = -60, .rule = R::NegTimes20, .unit = "msec",
          .hint = "FB DELAY TIME"},
         {.name = "Delay_FineTime_L_Bar", .caption = "FINE TIME", .min = -20, .unit = "msec", .hint = "FB FINE TIME"},
@@ -97,7 +70,7 @@ constexpr auto kShifterL = joined(
 constexpr Renames kShifterToRight[] = {
     {"PS_Pitch_L_Bar", "PS_Pitch_R_Bar"}, {"PS_Fine_L_Bar", "PS_Fine_R_Bar"}, {"Delay_PD_L_Bar", "Delay_PD_R_Bar"},
 };
-constexpr auto kShifterR = renamed(renamed(kShifterL, kDelayToRight), kShifterToRight);
+constexpr auto kShifterR = renamed(renamed(kShifterL, blocks::kLToR), kShifterToRight);
 constexpr Control kShifterDelay[] = {
     {.name = "Delay_Level_Bar", .caption = "LEVEL"},
     {.name = "PS_Mode",         .caption = "MODE", .kind = Radio, .items = kPitchModes},
@@ -110,8 +83,8 @@ constexpr Control kShifterBalance[] = {
 constexpr GroupBox kShifterBoxes[] = {
     {.name = "Delay_GroupBox", .caption = "STEREO PS DLY", .controls = kShifterDelay},
     {.name = "GroupBox1", .caption = "BALANCE", .controls = kShifterBalance, .in = "Delay_GroupBox"},
-    {.name = "TabSheet5", .caption = "L ch", .controls = kShifterL, .in = "Delay_GroupBox", .pages = "PageControl2"},
-    {.name = "TabSheet6", .caption = "R ch", .controls = kShifterR, .in = "Delay_GroupBox", .pages = "PageControl2"},
+    {.name = "TabSheet5", .caption = "L ch", .controls = kShifterL, .in = "Delay_GroupBox", .pageControl = "PageControl2"},
+    {.name = "TabSheet6", .caption = "R ch", .controls = kShifterR, .in = "Delay_GroupBox", .pageControl = "PageControl2"},
 };
 
 constexpr Tab kFlangerTabs[] = {
