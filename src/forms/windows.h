@@ -26,6 +26,20 @@
     X(delayTable, EditorWindow)              \
     X(multiTapDelayTable, EditorWindow)      \
     X(tapeEcho201Table, EditorWindow)        \
+    X(rotaryMultiTable, EditorWindow)        \
+    X(vocalMultiTable, EditorWindow)         \
+    X(vocoderTable, EditorWindow)            \
+    X(voiceTransformTable, EditorWindow)     \
+    X(isolatorTable, EditorWindow)           \
+    X(lofiProcessorTable, EditorWindow)      \
+    X(stFlangerDlyTable, EditorWindow)       \
+    X(stPhaserDlyTable, EditorWindow)        \
+    X(stChorusDlyTable, EditorWindow)        \
+    X(stereoPsDlyTable, EditorWindow)        \
+    X(reverbReverbTable, EditorWindow)       \
+    X(chorusReverbTable, EditorWindow)       \
+    X(delayReverbTable, EditorWindow)        \
+    X(delayChorusTable, EditorWindow)        \
     X(humCancelerTable, EditorWindow)        \
     X(vocalCancelerTable, EditorWindow)      \
     X(spaceChorusTable, EditorWindow)        \

@@ -2,8 +2,6 @@
 // suppressor, enhancer, an equaliser (4-band or 10-band graphic), a stereo delay with its
 // own times per channel, master with tempo. Several blocks detect on L, R or both linked.
 
-#include <utility>
-
 #include "forms/blocks.h"
 #include "forms/windows.h"
 
@@ -74,38 +72,12 @@ constexpr Control kGraphicEq[] = {
 };
 constexpr GroupBox kGraphicEqBoxes[] = {{.name = "GroupBox2", .caption = "10BAND GRAPHIC EQ", .controls = kGraphicEq}};
 
-// The stereo delay: shared levels, then each channel's times.
-constexpr Control kStereoDelay[] = {
-    {.name = "Delay_HighCut",      .caption = "HIGH CUT FILTER :", .kind = Combo, .items = lists::kHighCut},
-    {.name = "Delay_FxLevel_Bar",  .caption = "FX LEVEL", .min = -120},
-    {.name = "Delay_DirLevel_Bar", .caption = "DIR LEVEL"},
-    {.name = "Delay_HDG_Bar",      .caption = "H.D GAIN", .min = -50, .def = -50, .rule = R::NegMinus50, .unit = "dB"},
-};
-constexpr auto kDelayLeft = std::to_array<Control>({
-    {.name = "Delay_DelayTime_L_Bar", .caption = "DELAY TIME", .min = -70, .rule = R::NegTimes20, .unit = "msec"},
-    {.name = "Delay_DelayTime_L_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
-     .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_L_Bar", .combo = "Delay_DelayTime_L_BPM"},
-    {.name = "Delay_DelayTime_L_BPM",  .kind = Combo, .items = lists::kDelayNotes},
-    {.name = "Delay_FineTime_L_Bar",   .caption = "FINE TIME", .min = -20, .unit = "msec"},
-    {.name = "Delay_FeedBack_L_Bar",   .caption = "FEEDBACK"},
-});
-constexpr std::pair<std::string_view, std::string_view> kRightNames[] = {
-    {"Delay_DelayTime_L_Bar", "Delay_DelayTime_R_Bar"}, {"Delay_DelayTime_L_CheckBox", "Delay_DelayTime_R_CheckBox"},
-    {"Delay_DelayTime_L_BPM", "Delay_DelayTime_R_BPM"}, {"Delay_FineTime_L_Bar", "Delay_FineTime_R_Bar"},
-    {"Delay_FeedBack_L_Bar", "Delay_FeedBack_R_Bar"}};
-constexpr auto kDelayRight = renamed(kDelayLeft, kRightNames);
-constexpr GroupBox kDelayBoxes[] = {
-    {.name = "Delay_GroupBox", .caption = "DELAY", .controls = kStereoDelay},
-    {.name = "TabSheet5", .caption = "L ch", .controls = kDelayLeft,  .in = "Delay_GroupBox"},
-    {.name = "TabSheet6", .caption = "R ch", .controls = kDelayRight, .in = "Delay_GroupBox"},
-};
-
 constexpr Tab kCompLimiTab = {.caption = "COMP/LIMI", .onOff = "COMP_LIMI_RadioGroup",
     .typeCombo = "EffectType_Select_1", .types = lists::kCompLimiTypes, .typeSwitch = TypeSwitch::VariantsDisabling,
     .header = kCompDetect, .boxes = kCompLimiBoxes};
 constexpr Tab kNsSupTab = {.caption = "NS.SUP...", .onOff = "NSSup_RadioGroup", .boxes = kNsSupBoxes};
 constexpr Tab kEnhancerTab = {.caption = "ENHANCER", .onOff = "EN_RadioGroup", .boxes = kEnhancerBoxes};
-constexpr Tab kDelayTab = {.caption = "DELAY", .onOff = "Delay_RadioGroup", .boxes = kDelayBoxes};
+constexpr Tab kDelayTab = {.caption = "DELAY", .onOff = "Delay_RadioGroup", .boxes = blocks::kStereoDelayBoxes};
 
 constexpr Tab kStereoMultiTabs[] = {
     kCompLimiTab, kNsSupTab, kEnhancerTab, blocks::kPlainEqTab, kDelayTab, blocks::kMasterTab,
