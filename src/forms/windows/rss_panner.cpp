@@ -8,17 +8,13 @@ namespace kq7::forms {
 
 namespace {
 using lists::Item;
-using R = DisplayRule;
 using enum Kind;
 
 constexpr Item kDirections[] = {"CW", "CCW"};
 
 // clang-format off
-constexpr std::string_view kNoSeparateOrLevel[] = {"MOD_Flanger_Separate_Bar", "MOD_Flanger_Level_Bar"};
-constexpr auto kGateFlanger = joined(without(blocks::kFlanger, kNoSeparateOrLevel), std::to_array<Control>({
-    {.name = "MOD_Flanger_Gate_Bar", .caption = "GATE", .rule = R::NegOrOff},
-    {.name = "MOD_Flanger_DS",       .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn},
-}));
+constexpr std::string_view kNoSeparate[] = {"MOD_Flanger_Separate_Bar"};
+constexpr auto kGateFlanger = without(blocks::kGateFlanger, kNoSeparate);
 constexpr GroupBox kFlangerBoxes[] = {{.name = "Flanger_GroupBox", .caption = "FLANGER", .controls = kGateFlanger}};
 
 constexpr Control kPanner[] = {
