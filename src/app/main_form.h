@@ -102,6 +102,10 @@ public:
     model::DefaultsTable& defaults() { return defaults_; }
     QStringList propertyLines() const;
 
+    // Opens a patch file named on the command line or handed over by a second start, as
+    // File > Open does, after asking to save unsaved changes.
+    void openPatchFromOutside(const QString& path);
+
 public Q_SLOTS:
     void OpenBtnClick();
     void SaveBtnClick();
@@ -162,6 +166,7 @@ private:
     std::optional<files::Record> readRecord(const QString& path, files::RecordKind kind);
     void saveStoreAs(const RecordFileKind& kind);
     void openIntoStore(const RecordFileKind& kind);
+    void openPatch(const QString& path);
 
     ShellServices services_;
 
