@@ -92,7 +92,8 @@ void HandoverServer::onNewConnection() {
             socket->putChar(static_cast<char>(kTaken));
             socket->flush();
             socket->disconnectFromServer();
-            Q_EMIT filesHandedOver(paths);
+            // Opening may ask a question: not from inside this socket's handler.
+            QMetaObject::invokeMethod(this, [this, paths] { Q_EMIT filesHandedOver(paths); }, Qt::QueuedConnection);
         });
     }
 }
