@@ -120,6 +120,7 @@ TEST(HandoverServer, TakesOnlyAWholeRequestOfItsOwnKind) {
         ASSERT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::ConnectedState; }, 2000)) << c.what;
         client.write(c.bytes);
         waitUntil([&] { return client.bytesAvailable() > 0 || client.state() != QLocalSocket::ConnectedState; }, 800);
+        if (c.taken) waitUntil([&] { return !handed.isEmpty(); }, 2000);  // the files follow the answer
         EXPECT_EQ(handed.size(), c.taken ? 1 : 0) << c.what;
         EXPECT_EQ(client.readAll(), c.taken ? QByteArray(1, '\1') : QByteArray()) << c.what;
         if (c.taken && !handed.isEmpty()) {
