@@ -11,22 +11,15 @@
 #include "cli/commands.h"
 #include "files/record_file.h"
 #include "forms/patch_values.h"
+#include "run_tool.h"
 
 namespace kq7::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::runTool;
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
