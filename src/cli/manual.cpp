@@ -13,8 +13,9 @@ namespace {
 
 bool isBracket(char c) { return c == '[' || c == ']' || c == '|'; }
 
-// A value the user gives: written in capitals (PATCH.KQ7, NAME, N).
+// A value the user gives: written in capitals (PATCH.KQ7, NAME, N, SETUP.kq7setup).
 bool isPlaceholder(std::string_view word) {
+    word = word.substr(0, word.find('.'));
     return std::any_of(word.begin(), word.end(), [](unsigned char c) { return std::isupper(c); }) &&
            std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::islower(c); });
 }

@@ -30,6 +30,7 @@ TEST(ToolManual, TextAndSynopsesAreWrittenSoTroffPrintsThemAsTheyStand) {
          "\\fBexport\\fR \\fIPATCH.KQ7\\fR [\\fB\\-\\-format\\fR \\fBhex\\fR|\\fBsyx\\fR] [\\fB\\-o\\fR \\fIOUT\\fR]"},
         {"send-syx FILE --port NAME|INDEX", true, "\\fBsend\\-syx\\fR \\fIFILE\\fR \\fB\\-\\-port\\fR \\fINAME\\fR|\\fIINDEX\\fR"},
         {"decode [FILE|-]", true, "\\fBdecode\\fR [\\fIFILE\\fR|\\fB\\-\\fR]"},
+        {"send SETUP.kq7setup|scale.KQU", true, "\\fBsend\\fR \\fISETUP.kq7setup\\fR|\\fBscale.KQU\\fR"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.synopsis ? troffSynopsis(c.text) : troffText(c.text), c.troff) << c.text;
 }
