@@ -13,5 +13,6 @@ int portsCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err);
 int receiveCommand(const Args& args, std::ostream& out, std::ostream& err);
+int decodeCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

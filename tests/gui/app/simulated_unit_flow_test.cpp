@@ -2,6 +2,7 @@
 // simulated unit: the musician's path from choosing the port to a saved and reopened
 // patch, checked at the unit's side.
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -90,6 +91,12 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     for (int r = 0; r < memory->rowCount(); ++r) rows << memory->item(r, 0)->text() + " = " + memory->item(r, 1)->text();
     EXPECT_TRUE(rows.contains("20 00 00 = 0"));
     EXPECT_TRUE(rows.contains("20 01 28 = 70"));
+    // ...and what it received, in words.
+    const QStringList traffic = form->findChild<QPlainTextEdit*>("Traffic")->toPlainText().split('\n');
+    ASSERT_EQ(traffic.size(), static_cast<qsizetype>(got.size()));
+    EXPECT_EQ(traffic[0], "#1  ok  20 00 00 = 0  algorithm: GUITAR MULTI 1");
+    EXPECT_EQ(traffic[1], "#2  ok  20 01 24 = 1  Comp_Limi_RadioGroup: item 1");
+    EXPECT_TRUE(traffic.contains("#4  ok  20 01 28 = 70  Sustain_Threshold_Bar: position -70"));
 
     // Save As, change the window, Open: the saved values come back.
     QTemporaryDir dir;
