@@ -500,8 +500,16 @@ ChecksumFixes fixChecksums(std::string_view text) {
             const std::size_t at = unit.size() - 2;
             const std::uint8_t now = protocol::checksumOf(unit.subspan(kAddressAt, at - kAddressAt));
             const auto& where = digits[first + at - digitsFirst];
-            const bool lower = std::islower(static_cast<unsigned char>(result.text[where[0]])) ||
-                               std::islower(static_cast<unsigned char>(result.text[where[1]]));
+            // New digits in the case of the old ones, or else of the message's other letters.
+            bool lower = false;
+            const auto letterCase = [&](std::size_t textAt) {
+                const auto c = static_cast<unsigned char>(result.text[textAt]);
+                if (std::isalpha(c)) lower = std::islower(c);
+                return std::isalpha(c) != 0;
+            };
+            if (!letterCase(where[0]) && !letterCase(where[1]))
+                for (std::size_t i = first - digitsFirst; i < first - digitsFirst + unit.size(); ++i)
+                    if (letterCase(digits[i][0]) || letterCase(digits[i][1])) break;
             const char* hex = lower ? "0123456789abcdef" : "0123456789ABCDEF";
             result.text[where[0]] = hex[now >> 4];
             result.text[where[1]] = hex[now & 0xF];
