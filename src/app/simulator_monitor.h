@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "forms/control_texts.h"
 #include "model/decoder.h"
 
 class QLabel;
@@ -36,7 +37,8 @@ private:
     void refreshTraffic();
 
     midi::SimulatedUnit& unit_;
-    model::Decoder decoder_;
+    forms::WindowControlTexts texts_;
+    model::Decoder decoder_{model::kNoAlgorithm, &texts_};
     std::uint64_t decoded_ = 0;  // messages of the log already in the traffic view
     QLabel* summary_ = nullptr;
     QPlainTextEdit* traffic_ = nullptr;

@@ -14,5 +14,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err);
 int receiveCommand(const Args& args, std::ostream& out, std::ostream& err);
 int decodeCommand(const Args& args, std::ostream& out, std::ostream& err);
+int newCommand(const Args& args, std::ostream& out, std::ostream& err);
+int showCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

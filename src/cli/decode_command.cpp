@@ -7,6 +7,7 @@
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/message_source.h"
+#include "forms/control_texts.h"
 #include "model/algorithms.h"
 #include "model/decoder.h"
 
@@ -34,7 +35,8 @@ int decodeCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const MessageSource source = readMessageSource(path, std::cin);
     if (!source.ok()) return failure(err, source.error);
-    model::Decoder decoder(algorithm);
+    const forms::WindowControlTexts texts;
+    model::Decoder decoder(algorithm, &texts);
     const std::vector<model::DecodedMessage> lines =
         source.isText ? decoder.decodeText(source.text) : decoder.decodeStream(source.bytes);
     if (lines.empty()) return failure(err, (path == "-" ? "standard input" : path) + ": holds no message");

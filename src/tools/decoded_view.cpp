@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "forms/control_texts.h"
 #include "model/decoder.h"
 
 namespace kq7::tools {
@@ -50,7 +51,8 @@ void DecodedView::refresh() {
         text += '\n';
     }
     const std::string utf8 = text.toStdString();
-    model::Decoder decoder;
+    const forms::WindowControlTexts texts;
+    model::Decoder decoder(model::kNoAlgorithm, &texts);
     std::size_t read = 0;
     const auto lines = decoder.decodeText(utf8, kMaxLines, &read);
 

@@ -95,8 +95,8 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     const QStringList traffic = form->findChild<QPlainTextEdit*>("Traffic")->toPlainText().split('\n');
     ASSERT_EQ(traffic.size(), static_cast<qsizetype>(got.size()));
     EXPECT_EQ(traffic[0], "#1  ok  20 00 00 = 0  algorithm: GUITAR MULTI 1");
-    EXPECT_EQ(traffic[1], "#2  ok  20 01 24 = 1  Comp_Limi_RadioGroup: item 1");
-    EXPECT_TRUE(traffic.contains("#4  ok  20 01 28 = 70  Sustain_Threshold_Bar: position -70"));
+    EXPECT_EQ(traffic[1], "#2  ok  20 01 24 = 1  COMPRESSRO/LIMITER, EFFECT ON/OFF (Comp_Limi_RadioGroup): ON");
+    EXPECT_TRUE(traffic.contains("#4  ok  20 01 28 = 70  COMPRESSRO/LIMITER, SUSTAIN (Sustain_Threshold_Bar): 70"));
 
     // Save As, change the window, Open: the saved values come back.
     QTemporaryDir dir;
