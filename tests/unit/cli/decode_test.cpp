@@ -29,21 +29,13 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class ToolDecode : public ::testing::Test {
+class ToolDecode : public test_support::ToolFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("kq7_decode_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, const std::string& content) {
         const fs::path path = dir_ / name;
         std::ofstream(path, std::ios::binary) << content;
         return path.string();
     }
-
-    fs::path dir_;
 };
 
 TEST_F(ToolDecode, ExplainsEveryMessageThatExportWritesForEveryAlgorithm) {
@@ -129,13 +121,7 @@ TEST_F(ToolDecode, RefusedInputAndBadArgumentsGiveOneLine) {
         {{"decode", good, "--algorithm", "x"}, kExitUsage},
         {{"decode", good, "--verbose"}, kExitUsage},
     };
-    for (const Case& c : cases) {
-        const Outcome o = runTool(c.args);
-        EXPECT_EQ(o.code, c.code) << c.args.back();
-        EXPECT_EQ(o.out, "");
-        ASSERT_FALSE(o.err.empty());
-        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
-    }
+    for (const Case& c : cases) test_support::expectRefusal(c.args, c.code);
     EXPECT_NE(runTool({"--help"}).out.find("decode [FILE|-] [--algorithm N]"), std::string::npos);
 }
 
