@@ -458,11 +458,13 @@ std::string Decoder::patchParameter(const DecodedMessage& m) {
         std::string value;
         std::string name(row.control);
         const std::optional<std::int32_t> raw = rawOf(row, m.value);
-        if (!raw) {
-            // A balance: the lower of the two levels is sent, the other stands at the top.
+        if (row.value.kind == Conversion::Balance) {
+            // The lower of the two levels is sent; the other stands at the top.
             const std::int32_t v = m.value;
             value = "balance " + std::to_string(v) + " (effect " + std::to_string(std::min(v, 100)) + ", direct " +
                     std::to_string(v <= 100 ? 100 : 200 - v) + ")";
+        } else if (!raw) {
+            value = "sent " + std::to_string(m.value) + ", which no position of the control sends";
         } else if (auto shown = texts_ ? texts_->text(algo.window, row.control, *raw) : std::nullopt) {
             value = shown->value;
             if (!shown->caption.empty()) name = shown->caption + " (" + name + ")";

@@ -122,9 +122,10 @@ TEST(Decoder, NamesTheMapRowOfEveryMessageOfEveryAlgorithmsTransmit) {
 TEST(Decoder, AlternativesAtOneAddressFollowWhatTheStreamHasShown) {
     struct Case {
         const char* name;
-        std::vector<Bytes> before;  // GUITAR MULTI 1 messages sent first
+        std::vector<Bytes> before;  // messages sent first
         Bytes message;
         std::string meaning;
+        int algorithm = 0;  // GUITAR MULTI 1
     };
     const Bytes modOn = message(0x20, 0x01, 0x7C, 1, 2);
     const Bytes flanger = message(0x20, 0x01, 0x7E, 1, 2);
@@ -146,9 +147,17 @@ TEST(Decoder, AlternativesAtOneAddressFollowWhatTheStreamHasShown) {
         {"a tempo from the bar", {}, message(0x20, 0x02, 0x60, 120, 2), "Master_BPM_Bar: position 170"},
         {"an address between parameters", {}, message(0x20, 0x01, 0x7A, 0, 2),
          "no parameter of GUITAR MULTI 1 at 20 01 7A"},
+        {"a delay time off the bar's steps of 20", {}, message(0x20, 0x02, 0x04, 30, 4),
+         "MOD_SDD_DelayTime_Bar: sent 30, which no position of the control sends"},
+        {"a balance with the direct level lower", {}, message(0x20, 0x01, 0x44, 150, 2),
+         "Reverb_BA_Fx_Bar: balance 150 (effect 100, direct 50)", 11},
+        {"a balance with the effect level lower", {}, message(0x20, 0x01, 0x44, 30, 2),
+         "Reverb_BA_Fx_Bar: balance 30 (effect 30, direct 100)", 11},
+        {"a mode that selects its own row", {message(0x20, 0x01, 0x7C, 1, 2), message(0x20, 0x01, 0x7E, 3, 2)},
+         message(0x20, 0x02, 0x04, 1, 2), "SFX_FB_Mode: item 1", 1},
     };
     for (const Case& c : cases) {
-        Decoder decoder(0);
+        Decoder decoder(c.algorithm);
         for (const Bytes& b : c.before) ASSERT_TRUE(decoder.decode(b).wellFormed());
         EXPECT_EQ(decoder.decode(c.message).meaning, c.meaning) << c.name;
     }
