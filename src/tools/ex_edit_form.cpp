@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>

@@ -14,8 +14,8 @@
 namespace kq7::cli {
 namespace {
 
-using test_support::Outcome;
-using test_support::runTool;
+using testing::Outcome;
+using testing::runTool;
 
 TEST(ToolMessage, PrintsTheMessageOfTheAddressAndValue) {
     struct Case {

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_support::Outcome;
-using test_support::runTool;
+using testing::Outcome;
+using testing::runTool;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -29,7 +29,7 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class ToolDecode : public test_support::ToolFolderTest {
+class ToolDecode : public testing::ToolFolderTest {
 protected:
     std::string write(const std::string& name, const std::string& content) {
         const fs::path path = dir_ / name;
@@ -121,7 +121,7 @@ TEST_F(ToolDecode, RefusedInputAndBadArgumentsGiveOneLine) {
         {{"decode", good, "--algorithm", "x"}, kExitUsage},
         {{"decode", good, "--verbose"}, kExitUsage},
     };
-    for (const Case& c : cases) test_support::expectRefusal(c.args, c.code);
+    for (const Case& c : cases) testing::expectRefusal(c.args, c.code);
     EXPECT_NE(runTool({"--help"}).out.find("decode [FILE|-] [--algorithm N]"), std::string::npos);
 }
 

@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_support::Outcome;
-using test_support::runTool;
+using testing::Outcome;
+using testing::runTool;
 
-class ToolExport : public test_support::ToolFolderTest {
+class ToolExport : public testing::ToolFolderTest {
 protected:
     std::string writePatch(const std::string& name, const files::Record& record) {
         const fs::path path = dir_ / name;
@@ -143,7 +143,7 @@ TEST_F(ToolExport, RefusedFilesAndBadArgumentsGiveOneLine) {
         {{"export", good, "-o"}, kExitUsage},
         {{"export", good, "--verbose"}, kExitUsage},
     };
-    for (const Case& c : cases) test_support::expectRefusal(c.args, c.code);
+    for (const Case& c : cases) testing::expectRefusal(c.args, c.code);
 }
 
 }  // namespace

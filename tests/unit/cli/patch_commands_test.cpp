@@ -18,12 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_support::Outcome;
-using test_support::runTool;
+using testing::Outcome;
+using testing::runTool;
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-using ToolPatch = test_support::ToolFolderTest;
+using ToolPatch = testing::ToolFolderTest;
 
 TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
     const std::string path = (dir_ / "fresh.KQ7").string();

@@ -1,5 +1,5 @@
 #pragma once
-// Runs kq7-tool in-process and keeps what it printed; a folder of its own for each test.
+// Runs kq7-tool in the test's process and keeps what it printed; a folder of its own for each test.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include "cli/commands.h"
 
-namespace kq7::cli::test_support {
+namespace kq7::cli::testing {
 
 struct Outcome {
     int code;
@@ -46,4 +46,4 @@ protected:
     std::filesystem::path dir_;
 };
 
-}  // namespace kq7::cli::test_support
+}  // namespace kq7::cli::testing
