@@ -117,6 +117,23 @@ std::string numberUpDownText(std::uint16_t at, std::int32_t value) {
     return text;
 }
 
+// Item `item` (0..48) of the user-scale list of note `note` (0 = C .. 11 = B): the note
+// reached by a shift of item - 24 semitones with its range marker ("+D#", "↓↓C").
+std::string userScaleItemText(int note, int item) {
+    const int shift = item - 24;
+    const int reached = ((note + shift) % 12 + 12) % 12;
+    const std::string_view marker = shift == -24  ? "↓↓"
+                                    : shift <= -12 ? "↓"
+                                    : shift < 0    ? "-"
+                                    : shift == 0   ? ""
+                                    : shift < 12   ? "+"
+                                    : shift < 24   ? "↑"
+                                                   : "↑↑";
+    // The lists spell F# an octave and more up as "#F" from G upward, and in F#'s own last item.
+    const bool sharpFirst = reached == 6 && ((shift >= 12 && shift < 24 && note >= 7) || (shift == 24 && note == 6));
+    return std::string(marker) + (sharpFirst ? "#F" : std::string(kNotes[static_cast<std::size_t>(reached)]));
+}
+
 std::string valueText(const UtilityRow& r, int index, std::int32_t v, std::uint16_t at) {
     if (r.shown == Shown::NumberUpDown) {
         const std::string text = numberUpDownText(at, v);
@@ -155,21 +172,6 @@ std::string settingName(const UtilityRow& r, int index) {
 }
 
 }  // namespace
-
-std::string userScaleItemText(int note, int item) {
-    const int shift = item - 24;
-    const int reached = ((note + shift) % 12 + 12) % 12;
-    const std::string_view marker = shift == -24  ? "↓↓"
-                                    : shift <= -12 ? "↓"
-                                    : shift < 0    ? "-"
-                                    : shift == 0   ? ""
-                                    : shift < 12   ? "+"
-                                    : shift < 24   ? "↑"
-                                                   : "↑↑";
-    // The lists spell F# an octave and more up as "#F" from G upward, and in F#'s own last item.
-    const bool sharpFirst = reached == 6 && ((shift >= 12 && shift < 24 && note >= 7) || (shift == 24 && note == 6));
-    return std::string(marker) + (sharpFirst ? "#F" : std::string(kNotes[static_cast<std::size_t>(reached)]));
-}
 
 std::optional<std::string> utilitySettingText(protocol::Address a, std::int32_t value, int nibbles) {
     int index = 0;

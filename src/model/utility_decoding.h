@@ -16,8 +16,4 @@ namespace kq7::model {
 // nibble count other than the setting's, is named in the text.
 std::optional<std::string> utilitySettingText(protocol::Address address, std::int32_t value, int nibbles);
 
-// The text of item `item` (0..48) of the user-scale list of note `note` (0 = C .. 11 = B):
-// the note reached by a shift of item - 24 semitones with its range marker ("+D#", "↓↓C").
-std::string userScaleItemText(int note, int item);
-
 }  // namespace kq7::model

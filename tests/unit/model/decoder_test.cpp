@@ -13,7 +13,6 @@
 #include "model/map_plan.h"
 #include "model/slot_maps.h"
 #include "model/transmit.h"
-#include "model/utility_decoding.h"
 #include "protocol/message.h"
 
 namespace kq7::model {
@@ -252,7 +251,14 @@ TEST(Decoder, UserScaleItemsSpellTheirShiftAndTheSharpFExceptions) {
         {0, 25, "+C#"}, {0, 36, "↑C"},  {0, 47, "↑B"},  {0, 48, "↑↑C"}, {6, 36, "↑F#"},   {6, 48, "↑↑#F"},
         {7, 47, "↑#F"}, {8, 46, "↑#F"}, {11, 43, "↑#F"}, {5, 37, "↑F#"}, {7, 35, "+F#"},  {11, 31, "+F#"},
     };
-    for (const Case& c : cases) EXPECT_EQ(userScaleItemText(c.note, c.item), c.text) << c.note << ' ' << c.item;
+    static constexpr const char* kNotes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (const Case& c : cases) {
+        // The list of note x of scale 1 is sent to 08 00 24 + 2x.
+        Decoder decoder;
+        const auto at = static_cast<std::uint8_t>(0x24 + 2 * c.note);
+        EXPECT_EQ(decoder.decode(message(0x08, 0x00, at, c.item, 2)).meaning,
+                  std::string("user scale 1, ") + kNotes[c.note] + ": " + c.text);
+    }
 }
 
 TEST(Decoder, TellsWhatIsWrongWithAMessage) {
