@@ -96,7 +96,7 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(table.sizeable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     wireBehaviours();
     setDefaults();

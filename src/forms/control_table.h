@@ -95,6 +95,7 @@ struct WindowTable {
     std::span<const Tab> tabs;
     std::string_view okButton = "Ok_BitBtn";
     int startupGauge = -1;  // progress the window reports when created during start-up
+    bool sizeable = false;  // the border can be dragged; every other window has a fixed size
 };
 
 // A parameter control of a table as the window shows it: its tab, and its row (on/off

@@ -11,7 +11,14 @@
 
 // X(table function, window class)
 #define KQ7_EDITOR_WINDOWS(X)                \
-    X(guitarMulti1Table, TGuitarMulti1Form)
+    X(guitarMulti1Table, TGuitarMulti1Form)  \
+    X(reverb1Table, EditorWindow)            \
+    X(reverb2Table, EditorWindow)            \
+    X(gateReverbTable, EditorWindow)         \
+    X(rss2chTable, EditorWindow)             \
+    X(delayRssTable, EditorWindow)           \
+    X(chorusRssTable, EditorWindow)          \
+    X(reverbRssTable, EditorWindow)
 
 namespace kq7::forms {
 

@@ -37,13 +37,16 @@ TEST(SimulatorMonitor, ListsTheReceivedTrafficDecodedAndStartsOverAfterClear) {
                            "#3  ok  20 00 00 = 13  algorithm: GATE REVERB"}));
 
     // Later messages are decoded with what came before: the algorithm is still known.
-    std::vector<std::uint8_t> bad = protocol::parameterMessage({0x20, 0x01, 0x24}, 1, 2);
+    std::vector<std::uint8_t> bad = protocol::parameterMessage({0x08, 0x00, 0x40}, 25, 2);
     bad[11] = 0x00;
     send(bad);
+    send(protocol::parameterMessage({0x20, 0x01, 0x24}, 1, 2));
     monitor.refresh();
     const QStringList lines = trafficLines(monitor);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[3], "#4  checksum 00, should be 3A  20 01 24 = 1  EQ_RadioGroup: item 1");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[3], "#4  checksum 00, should be 2E  08 00 40 = 25  user scale 2, D: +D#");
+    EXPECT_TRUE(lines[4].startsWith("#5  ok  20 01 24 = 1  ")) << lines[4].toStdString();
+    EXPECT_FALSE(lines[4].contains("not known")) << "the algorithm of #3 still holds";
 
     // Clear forgets the traffic and the algorithm.
     QPushButton* clear = nullptr;

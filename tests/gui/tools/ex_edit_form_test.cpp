@@ -193,13 +193,12 @@ TEST_F(ExEditFormTest, TheDecodedViewFollowsTheTextAMomentAfterItChanges) {
     runModal([&] {
         EXPECT_EQ(decodedLines(form), QStringList{"bytes 1-15  ok  20 00 00 = 5  algorithm: ROTARY MULTI"});
         form.memo()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(form.memo(), "F0 41 00 00 23 12 20 01 24 00 01 00 F7");
+        QTest::keyClicks(form.memo(), "F0 41 00 00 23 12 08 00 40 01 09 00 F7");
         // Not while typing goes on...
         EXPECT_EQ(decodedLines(form).size(), 1);
         // ...but once it stops.
         EXPECT_TRUE(QTest::qWaitFor([&] { return decodedLines(form).size() == 2; }, 2000));
-        EXPECT_EQ(decodedLines(form).value(1),
-                  "bytes 16-28  checksum 00, should be 3A  20 01 24 = 1  EQ_RadioGroup: item 1");
+        EXPECT_EQ(decodedLines(form).value(1), "bytes 16-28  checksum 00, should be 2E  08 00 40 = 25  user scale 2, D: +D#");
         form.memo()->clear();
         EXPECT_TRUE(QTest::qWaitFor([&] { return decodedLines(form) == QStringList{"(no message)"}; }, 2000));
         prompts.answers = {false};

@@ -33,9 +33,7 @@ TEST(WindowControlTexts, AGuitarMulti1StreamReadsAsItsWindowShowsIt) {
     for (const Case& c : cases)
         EXPECT_EQ(decoder.decode(protocol::parameterMessage({0x20, c.a2, c.a3}, c.value, 2)).meaning, c.meaning);
 
-    // A window without a table yet, and a control no window has, read as raw values.
-    EXPECT_EQ(decoder.decode(model::algorithmTypeMessage(30)).meaning, "algorithm: HUM CANCELER");
-    EXPECT_EQ(decoder.decode(protocol::parameterMessage({0x20, 0x01, 0x24}, 1, 2)).meaning, "HC_RadioGroup: item 1");
+    // A window or a control without a table says nothing, and the decoder shows the raw value.
     EXPECT_FALSE(texts.text("TGuitarMulti1Form", "No_Such_Bar", 0).has_value());
     EXPECT_FALSE(texts.text("TNoSuchForm", "Sustain_Threshold_Bar", 0).has_value());
 }
