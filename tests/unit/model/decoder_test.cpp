@@ -314,6 +314,30 @@ TEST(Decoder, TellsWhatIsWrongWithAMessage) {
     }
 }
 
+// The decoder's verdict and the check the simulated unit and the file readers use agree on
+// every message, however it was damaged.
+TEST(Decoder, CallsWellFormedExactlyWhatTheProtocolCheckAccepts) {
+    std::mt19937 random(3);
+    int wellFormed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int nibbles = random() % 2 ? 4 : 2;
+        Bytes m = message(static_cast<std::uint8_t>(random() % 2 ? 0x20 : 0x08), static_cast<std::uint8_t>(random() % 0x80),
+                          static_cast<std::uint8_t>(random() % 0x80), static_cast<std::int32_t>(random() % 0x10000), nibbles);
+        switch (random() % 4) {
+        case 0: break;
+        case 1: m[random() % m.size()] = static_cast<std::uint8_t>(random() % 0x80); break;
+        case 2: m.erase(m.begin() + 1 + static_cast<long>(random() % (m.size() - 2))); break;
+        case 3: m.insert(m.begin() + 1 + static_cast<long>(random() % (m.size() - 2)), static_cast<std::uint8_t>(random() % 0x10)); break;
+        }
+        Decoder decoder;
+        const DecodedMessage d = decoder.decode(m);
+        ASSERT_EQ(d.wellFormed(), protocol::isValidParameterMessage(m)) << decodedLine(d);
+        wellFormed += d.wellFormed();
+    }
+    EXPECT_GT(wellFormed, 5000);
+    EXPECT_LT(wellFormed, 15000);
+}
+
 TEST(Decoder, AStreamIsCutIntoMessagesChannelMessagesAndStrayBytes) {
     Bytes stream = message(0x20, 0x00, 0x00, 30, 4);                  // 1-15
     stream.insert(stream.end(), {0xB0, 0x00, 0x02, 0xC0, 0x05});       // 16-18, 19-20
