@@ -1,6 +1,8 @@
 #include "tools/decoded_view.h"
 
+#include <QColor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "forms/control_texts.h"
@@ -68,6 +70,18 @@ void DecodedView::refresh() {
     else if (lines.empty())
         shown = tr("(no message)");
     setPlainText(shown.trimmed());
+
+    // Lines of messages that are not well formed stand out.
+    QList<QTextEdit::ExtraSelection> marks;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].wellFormed()) continue;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(document()->findBlockByNumber(static_cast<int>(i)));
+        mark.format.setBackground(QColor(255, 225, 225));
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(mark);
+    }
+    setExtraSelections(marks);
 }
 
 }  // namespace kq7::tools

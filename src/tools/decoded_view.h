@@ -1,8 +1,9 @@
 #pragma once
 // The message window's decoded view: one line per message of the text being edited,
-// saying whether it is a well-formed message of the unit and what it sets. It follows
-// the text a moment after typing stops, and reads at most the first kMaxCharacters of a
-// long text and kMaxLines messages, so that a huge reception never slows typing down.
+// saying whether it is a well-formed message of the unit and what it sets; the lines of
+// messages that are not well formed are marked. It follows the text a moment after
+// typing stops, and reads at most the first kMaxCharacters of a long text and kMaxLines
+// messages, so that a huge reception never slows typing down.
 
 #include <QPlainTextEdit>
 

@@ -231,6 +231,10 @@ TEST_F(ExEditFormTest, FixChecksumsRewritesTheWrongOnesReportsThemAndCanBeUndone
     EXPECT_EQ(prompts.textsOf("message"), QStringList{"Fixed 2 checksums:\nbytes 1-15: 1A -> 5B\nbytes 29-41: 00 -> 3A"});
     EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage(), "Fixed 2 checksums:");
     EXPECT_TRUE(decodedLines(form).value(2).startsWith("bytes 29-41  ok  "));
+    // Only the message of another maker is left marked.
+    const auto marks = form.decodedView()->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].cursor.blockNumber(), 3);
     form.memo()->undo();
     EXPECT_EQ(form.memo()->toPlainText(), wrong);
 
