@@ -13,8 +13,23 @@ namespace kq7::forms::blocks {
 using R = DisplayRule;
 using enum Kind;
 
+// COMPRESSOR/LIMITER: the captions that follow the type, COMPRESSOR (0) or LIMITER (1), and
+// the four bars whose positions the window keeps per type (its variant memory).
+struct SwitchedCaption {
+    std::string_view bar;
+    std::string_view label;
+    std::array<std::string_view, 2> captions;
+};
+inline constexpr SwitchedCaption kCompLimiLabels[] = {
+    {"Sustain_Threshold_Bar", "Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
+    {"Attack_Release_Bar",    "Att_Rel_Label", {"ATTACK", "RELEASE"}},
+};
+inline constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
+inline constexpr std::array<std::string_view, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+inline constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
+                                                     "Comp_Limi_Level_Bar"};
+
 // clang-format off
-// COMPRESSOR/LIMITER: captions and bar positions follow the type (the window's variant memory).
 inline constexpr auto kCompLimi = std::to_array<Control>({
     {.name = "Sustain_Threshold_Bar", .caption = "SUSTAIN", .valueBox = "Sus_Thr_Edit", .label = "Sus_Thr_Label"},
     {.name = "Attack_Release_Bar",    .caption = "ATTACK",  .valueBox = "Att_Rel_Edit", .label = "Att_Rel_Label"},
@@ -129,9 +144,20 @@ inline constexpr auto kSlicer = std::to_array<Control>({
     {.name = "MOD_SL_TSens_Bar", .caption = "TRIGGER SENS"},
 });
 
-// DELAY: the TAP type enables the tap time (the window's own behaviour).
+inline constexpr auto kTremoloPan = std::to_array<Control>({
+    {.name = "TP_Mode",     .caption = "MODE", .kind = Radio, .items = lists::kTremoloPan},
+    {.name = "TP_WS_Bar",   .caption = "WAVE SHAPE"},
+    {.name = "TP_Rate_Bar", .caption = "RATE"},
+    {.name = "TP_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "TP_Rate_Bar", .combo = "TP_Rate_BPM"},
+    {.name = "TP_Rate_BPM",  .kind = Combo, .items = lists::kRateNotes},
+    {.name = "TP_Depth_Bar", .caption = "DEPTH"},
+});
+
+// DELAY: the TAP type enables the tap time.
 inline constexpr auto kDelay = std::to_array<Control>({
-    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes},
+    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes,
+     .behaviour = Behaviour::EnablesAtLast, .partner = "Delay_TapTime_Bar"},
     {.name = "Delay_DelayTime_Bar", .caption = "DELAY TIME", .min = -90, .rule = R::NegTimes20, .unit = "msec"},
     {.name = "Delay_DelayTime_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
      .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_Bar", .combo = "Delay_DelayTime_BPM"},
@@ -161,7 +187,7 @@ inline constexpr auto kReverb = std::to_array<Control>({
     {.name = "Reverb_PreDelay_Bar", .caption = "PRE DELAY", .unit = "msec"},
     {.name = "Reverb_Density_Bar",  .caption = "DENSITY", .min = -10},
     {.name = "Reverb_FxLevel_Bar",  .caption = "FX LEVEL"},
-    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut},
+    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut, .newRow = true},
     {.name = "Reverb_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 

@@ -1,5 +1,6 @@
 #include "forms/patch_values.h"
 
+#include "forms/blocks.h"
 #include "forms/windows.h"
 #include "model/slot_maps.h"
 
@@ -54,7 +55,14 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
     for (const auto& c : controls) {
         const int slot = model::slotOf(map, c.row.name);
         if (slot < 0) continue;
-        out.push_back({c.tab->caption, captionOf(controls, c), c.row.name, shownText(c.row, store.get(slot))});
+        std::string_view caption = captionOf(controls, c);
+        if (c.tab->typeSwitch == TypeSwitch::CompLimit) {  // captions by the type, as a load sets them
+            const int type = store.get(model::slotOf(map, c.tab->typeCombo));
+            for (const auto& switched : blocks::kCompLimiLabels)
+                if (switched.bar == c.row.name && (type == 0 || type == 1))
+                    caption = switched.captions[static_cast<std::size_t>(type)];
+        }
+        out.push_back({c.tab->caption, caption, c.row.name, shownText(c.row, store.get(slot))});
     }
     return out;
 }

@@ -1,5 +1,5 @@
-// The reverb and RSS windows: what their controls show at the ends of their ranges, and
-// what a freshly created window shows.
+// What the controls of the editor windows show at the ends of their ranges, and what a
+// freshly created window shows, read from the window tables.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ const Control* findRow(int algorithmType, std::string_view name) {
     return nullptr;
 }
 
-TEST(ReverbAndRssWindows, ShowTheEndsOfTheirRanges) {
+TEST(WindowValues, ControlsShowTheEndsOfTheirRanges) {
     struct Case {
         int algorithm;
         std::string_view control;
@@ -50,6 +50,17 @@ TEST(ReverbAndRssWindows, ShowTheEndsOfTheirRanges) {
         {14, "R2P_AZ_R", 60, "R 180"},
         {14, "R2P_AZ_L", 29, "L 6"},
         {14, "R2P_EL_R", 6, "+54"},
+        {19, "DS_DelayTime_Bar", -140, "2800 msec"},
+        {19, "DS_DelayTime_Bar", -139, "2780 msec"},
+        {19, "D3_TL_Bar", -399, "400 %"},
+        {19, "DS_HDG_Bar", 50, "-50 dB"},
+        {20, "MTD_TAP7_Pan_Bar", 30, "70 / 30"},     // L box 100 - p, R box p
+        {20, "MTD_TAP20_Pan_Bar", 100, "0 / 100"},
+        {20, "MTD_TAP12_DT_Bar", -140, "2800 msec"},
+        {20, "MTD_RA_Bar", -99, "100 %"},
+        {21, "TE201_TB_Bar", -100, "100"},
+        {21, "TE201_TT_Bar", 100, "-100"},
+        {21, "TE201_PHM_Bar", 0, "100 / 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of " + std::to_string(c.algorithm));
@@ -59,7 +70,7 @@ TEST(ReverbAndRssWindows, ShowTheEndsOfTheirRanges) {
     }
 }
 
-TEST(ReverbAndRssWindows, FreshWindowsShowTheirStartingValues) {
+TEST(WindowValues, FreshWindowsShowTheirStartingValues) {
     struct Case {
         int algorithm;
         std::string_view control;
@@ -75,6 +86,9 @@ TEST(ReverbAndRssWindows, FreshWindowsShowTheirStartingValues) {
         {14, "R2P_AZ_L", "0"},              {14, "R2P_AZ_R", "0"},              {14, "R2P_EL_L", "0"},
         {14, "R2P_EL_R", "0"},              {15, "D3_RS", "OFF"},               {16, "Chorus_RS", "OFF"},
         {17, "Reverb_RS", "OFF"},           {17, "Reverb_Size_Bar", "1"},
+        {19, "D3_TL_Bar", "1 %"},           {19, "EffectType_Select_2", "SINGLE"},
+        {20, "MTD_TAP1_Pan_Bar", "100 / 0"}, {20, "MTD_TAP20_BPM", "BPM 1/4"},
+        {21, "TE201_Mode", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of " + std::to_string(c.algorithm));
