@@ -118,11 +118,15 @@ void SimulatorMonitor::refreshTraffic() {
     }
     const auto messages = unit_.receivedFrom(static_cast<std::size_t>(decoded_));
     if (messages.empty()) return;
+    // Every message goes through the decoder, which follows the algorithm; only the lines
+    // the view keeps are written.
+    const std::size_t firstShown = messages.size() > kTrafficLines ? messages.size() - kTrafficLines : 0;
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(messages.size()));
-    for (const auto& m : messages) {
+    for (std::size_t i = 0; i < messages.size(); ++i) {
         ++decoded_;
-        lines << QStringLiteral("#%1  %2").arg(decoded_).arg(QString::fromStdString(model::decodedText(decoder_.decode(m))));
+        const model::DecodedMessage d = decoder_.decode(messages[i]);
+        if (i >= firstShown)
+            lines << QStringLiteral("#%1  %2").arg(decoded_).arg(QString::fromStdString(model::decodedText(d)));
     }
     traffic_->appendPlainText(lines.join(QLatin1Char('\n')));
 }
