@@ -37,13 +37,17 @@ SimulatorMonitor::SimulatorMonitor(midi::SimulatedUnit& unit, QWidget* parent) :
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPixelSize(12);
     traffic_->setFont(mono);
-    memory_ = new QTableWidget(0, 3, this);
+    memory_ = new QTableWidget(0, 4, this);
     memory_->setObjectName(QStringLiteral("Memory"));
-    memory_->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Value"), QStringLiteral("Hex")});
+    memory_->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Value"), QStringLiteral("Hex"),
+                                        QStringLiteral("Meaning")});
     memory_->verticalHeader()->hide();
     memory_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     memory_->setSelectionBehavior(QAbstractItemView::SelectRows);
     memory_->horizontalHeader()->setStretchLastSection(true);
+    memory_->setColumnWidth(0, 80);
+    memory_->setColumnWidth(1, 60);
+    memory_->setColumnWidth(2, 50);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* clear = buttons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ResetRole);
@@ -97,12 +101,18 @@ void SimulatorMonitor::refresh() {
     refreshTraffic();
     const auto memory = unit_.memory();
     memory_->setRowCount(static_cast<int>(memory.size()));
+    // In address order the algorithm (20 00 00) comes before the parameters it lays out,
+    // and a block's switch before its parameters.
+    model::Decoder meanings(model::kNoAlgorithm, &texts_);
     int row = 0;
     for (const auto& [key, value] : memory) {
         const QString address = hexByte(key >> 16) + ' ' + hexByte((key >> 8) & 0xFF) + ' ' + hexByte(key & 0xFF);
         memory_->setItem(row, 0, new QTableWidgetItem(address));
         memory_->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
         memory_->setItem(row, 2, new QTableWidgetItem(QString::number(value, 16).toUpper()));
+        const protocol::Address at{static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
+                                   static_cast<std::uint8_t>(key)};
+        memory_->setItem(row, 3, new QTableWidgetItem(QString::fromStdString(meanings.meaningAt(at, value))));
         ++row;
     }
 }

@@ -386,6 +386,12 @@ std::vector<DecodedMessage> Decoder::decodeText(std::string_view text, std::size
     return out;
 }
 
+std::string Decoder::meaningAt(protocol::Address address, std::int32_t value) {
+    DecodedMessage m{.hasAddress = true, .address = address, .value = value};
+    meaningOf(m);
+    return m.meaning;
+}
+
 void Decoder::meaningOf(DecodedMessage& m) {
     const protocol::Address a = m.address;
     if (a == protocol::Address{protocol::kPatchArea, 0x00, 0x00}) {
@@ -393,7 +399,7 @@ void Decoder::meaningOf(DecodedMessage& m) {
         const auto algo = algorithm(m.value);
         m.meaning = algo ? "algorithm: " + std::string(algo->listName)
                          : "algorithm: " + std::to_string(m.value) + " is no algorithm (0..35)";
-        if (m.nibbles != protocol::kForm4) m.meaning += " (sent with 2 nibbles; the algorithm takes 4)";
+        if (m.nibbles == protocol::kForm2) m.meaning += " (sent with 2 nibbles; the algorithm takes 4)";
         return;
     }
     if (auto setting = utilitySettingText(a, m.value, m.nibbles)) {
@@ -427,7 +433,7 @@ std::string Decoder::patchParameter(const DecodedMessage& m) {
         else if (!note.empty())
             notes += " (" + note + ")";
     };
-    narrow([&](const PlannedRow* r) { return r->row->nibbles == m.nibbles; },
+    narrow([&](const PlannedRow* r) { return m.nibbles == 0 || r->row->nibbles == m.nibbles; },
            "sent with " + std::to_string(m.nibbles) + " nibbles; the map has " + std::to_string(rows[0]->row->nibbles));
     narrow(
         [&](const PlannedRow* r) {

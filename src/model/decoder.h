@@ -73,6 +73,10 @@ public:
     std::vector<DecodedMessage> decodeText(std::string_view text, std::size_t maxLines = SIZE_MAX,
                                            std::size_t* stoppedAt = nullptr);
 
+    // What a value at an address sets, its nibble count not known (the unit's memory);
+    // an algorithm value sets the algorithm for what follows, as a message does.
+    std::string meaningAt(protocol::Address address, std::int32_t value);
+
     int algorithmType() const { return algorithm_; }
     // Forgets what the stream has shown and starts over with this algorithm.
     void reset(int algorithmType = kNoAlgorithm);

@@ -179,7 +179,7 @@ std::optional<std::string> utilitySettingText(protocol::Address a, std::int32_t 
     if (!r) return std::nullopt;
     std::string text = settingName(*r, index) + ": " +
                        valueText(*r, index, value, static_cast<std::uint16_t>(a.a2 << 8 | a.a3));
-    if (nibbles != r->nibbles)
+    if (nibbles != 0 && nibbles != r->nibbles)
         text += " (sent with " + std::to_string(nibbles) + " nibbles; this setting takes " +
                 std::to_string(r->nibbles) + ")";
     return text;

@@ -13,7 +13,7 @@ namespace kq7::model {
 
 // "tuner pitch: 440Hz", "user scale 2, D: +D#", "MIDI PC map entry 9 bank: UA"; nothing
 // when no setting lives at the address. A value outside what the window sends, or a
-// nibble count other than the setting's, is named in the text.
+// nibble count other than the setting's, is named in the text (nibbles 0: not known).
 std::optional<std::string> utilitySettingText(protocol::Address address, std::int32_t value, int nibbles);
 
 }  // namespace kq7::model

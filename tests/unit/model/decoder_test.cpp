@@ -175,6 +175,17 @@ TEST(Decoder, TheAlgorithmMessageSetsTheMapForWhatFollows) {
               "algorithm: ACOUSTIC MULTI (sent with 2 nibbles; the algorithm takes 4)");
 }
 
+// What the unit's memory holds: a value at an address, its nibble count not known.
+TEST(Decoder, MeaningAtAnAddressNeedsNoNibbleCount) {
+    Decoder decoder;
+    EXPECT_EQ(decoder.meaningAt({0x08, 0x00, 0x00}, 5), "tuner pitch: 440Hz");
+    EXPECT_EQ(decoder.meaningAt({0x08, 0x00, 0x24}, 24), "user scale 1, C: C");
+    EXPECT_EQ(decoder.meaningAt({0x20, 0x00, 0x00}, 0), "algorithm: GUITAR MULTI 1");
+    EXPECT_EQ(decoder.meaningAt({0x20, 0x02, 0x5C}, 80), "Master_Level_Bar: position -80");
+    EXPECT_EQ(decoder.meaningAt({0x20, 0x02, 0x2C}, 1), "Delay_RadioGroup: item 1");
+    EXPECT_EQ(decoder.meaningAt({0x20, 0x02, 0x2E}, 1), "Delay_Type: item 1");
+}
+
 TEST(Decoder, SystemSettingsCategoryAndNameAtTheEdgesOfTheirAddresses) {
     struct Case {
         std::uint8_t a1, a2, a3;
