@@ -25,7 +25,13 @@
     X(reverbRssTable, EditorWindow)          \
     X(delayTable, EditorWindow)              \
     X(multiTapDelayTable, EditorWindow)      \
-    X(tapeEcho201Table, EditorWindow)
+    X(tapeEcho201Table, EditorWindow)        \
+    X(rotaryMultiTable, EditorWindow)        \
+    X(vocalMultiTable, EditorWindow)         \
+    X(vocoderTable, EditorWindow)            \
+    X(voiceTransformTable, EditorWindow)     \
+    X(isolatorTable, EditorWindow)           \
+    X(lofiProcessorTable, EditorWindow)
 
 namespace kq7::forms {
 

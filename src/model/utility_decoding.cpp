@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/map_plan.h"
+#include "model/system_settings.h"
 
 namespace kq7::model {
 
@@ -46,17 +47,9 @@ constexpr int offsetOf(int second, int third) { return second * 0x80 + third; }
 
 constexpr std::string_view kPitches[] = {"435Hz", "436Hz", "437Hz", "438Hz", "439Hz", "440Hz",
                                          "441Hz", "442Hz", "443Hz", "444Hz", "445Hz"};
-constexpr std::string_view kEffectsOff[] = {"MUTE", "DIRECT"};
-constexpr std::string_view kControls[] = {"EFFECTS ON/OFF", "TUNER", "NUMBER DOWN", "NUMBER UP", "ASSIGNABLE"};
-constexpr std::string_view kOffOn[] = {"OFF", "ON"};
-constexpr std::string_view kOutputs[] = {"GUITAR AMP(COMBO)", "GUITAR AMP(STACK)", "POWER AMP(COMBO)",
-                                         "POWER AMP(STACK)", "LINE"};
-constexpr std::string_view kDirectMix[] = {"OFF", "Patch"};
 constexpr std::string_view kCategories[] = {"E.GUITAR", "A.GUITAR", "BASS",    "KEYBOARD", "VOCAL",
                                             "GROOVE",   "REVERB",   "RSS",     "STUDIO",   "MASTER",
                                             "OTHERS1",  "OTHERS2",  "OTHERS3", "ALL"};
-constexpr std::string_view kBanks[] = {"PA", "PB", "UA", "UB"};
-constexpr std::string_view kNotes[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 constexpr int kScaleFirst = offsetOf(0x00, 0x24);
 constexpr int kMapFirst = offsetOf(0x01, 0x3C);
@@ -66,21 +59,21 @@ constexpr UtilityRow kRows[] = {
     {.first = offsetOf(0x00, 0x00), .name = "tuner pitch", .shown = Shown::Item, .lo = 0, .hi = 10, .items = kPitches},
     {.first = offsetOf(0x00, 0x04), .name = "tuner level", .shown = Shown::MuteOrLevel, .lo = 0, .hi = 100},
     {.first = offsetOf(0x00, 0x08), .name = "contrast", .shown = Shown::Plus, .lo = 0, .hi = 15, .k = 1},
-    {.first = offsetOf(0x00, 0x0C), .name = "EFFECTS OFF MD", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kEffectsOff},
+    {.first = offsetOf(0x00, 0x0C), .name = "EFFECTS OFF MD", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kEffectsOffModeNames},
     {.first = offsetOf(0x00, 0x10), .name = "NUMBER U/D MIN", .shown = Shown::NumberUpDown, .lo = 0, .hi = 401},
     {.first = offsetOf(0x00, 0x14), .name = "NUMBER U/D MAX", .shown = Shown::NumberUpDown, .lo = 0, .hi = 401},
-    {.first = offsetOf(0x00, 0x18), .name = "CONTROL 1", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kControls},
-    {.first = offsetOf(0x00, 0x1C), .name = "CONTROL 2", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kControls},
-    {.first = offsetOf(0x00, 0x20), .name = "ASSIGN HOLD", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kOffOn},
+    {.first = offsetOf(0x00, 0x18), .name = "CONTROL 1", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kControlFunctionNames},
+    {.first = offsetOf(0x00, 0x1C), .name = "CONTROL 2", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kControlFunctionNames},
+    {.first = offsetOf(0x00, 0x20), .name = "ASSIGN HOLD", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kOffOnNames},
     {.first = kScaleFirst, .last = kScaleFirst + 2 * 59, .step = 2, .nibbles = 2, .name = "user scale", .shown = Shown::UserScale, .lo = 0, .hi = 48},
     {.first = offsetOf(0x01, 0x1C), .name = "OUT LEVEL", .shown = Shown::Times, .lo = 0, .hi = 100, .k = 2},
     {.first = offsetOf(0x01, 0x20), .name = "NS THRESHOLD", .shown = Shown::Minus, .lo = 0, .hi = 40, .k = 20},
     {.first = offsetOf(0x01, 0x24), .name = "REVERB LEVEL", .shown = Shown::Times, .lo = 0, .hi = 100, .k = 2},
-    {.first = offsetOf(0x01, 0x28), .name = "OUTPUT SELECT", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kOutputs},
+    {.first = offsetOf(0x01, 0x28), .name = "OUTPUT SELECT", .shown = Shown::Item, .lo = 0, .hi = 4, .items = kOutputSelectNames},
     {.first = offsetOf(0x01, 0x2C), .name = "BPM", .shown = Shown::Tempo, .lo = 40, .hi = 251},
-    {.first = offsetOf(0x01, 0x30), .name = "DIRECT MIX", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kDirectMix},
+    {.first = offsetOf(0x01, 0x30), .name = "DIRECT MIX", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kDirectMixNames},
     {.first = offsetOf(0x01, 0x34), .name = "MIDI CH", .shown = Shown::Plus, .lo = 0, .hi = 15, .k = 1},
-    {.first = offsetOf(0x01, 0x38), .name = "MIDI OMNI MODE", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kOffOn},
+    {.first = offsetOf(0x01, 0x38), .name = "MIDI OMNI MODE", .shown = Shown::Item, .lo = 0, .hi = 1, .items = kOffOnNames},
     {.first = kMapFirst, .last = kMapFirst + 4 * 255, .step = 4, .name = "MIDI PC map", .shown = Shown::MidiMap, .lo = 0, .hi = 100},
     {.area = protocol::kPatchArea, .first = offsetOf(0x00, 0x04), .name = "CATEGORY TYPE", .shown = Shown::Item, .lo = 0, .hi = 13, .items = kCategories},
     {.area = protocol::kPatchArea, .first = offsetOf(0x00, 0x08), .last = offsetOf(0x00, 0x20), .step = 2, .nibbles = 2, .name = "patch name", .shown = Shown::NameCharacter, .lo = 0x20, .hi = 0x7D},
@@ -107,31 +100,14 @@ std::string outside(std::int32_t value, std::int32_t lo, std::int32_t hi) {
 std::string numberUpDownText(std::uint16_t at, std::int32_t value) {
     std::string text;
     const auto rows = numberUpDownPlan().rowsAt(at);
-    for (std::size_t bank = 0; bank < rows.size() && bank < std::size(kBanks); ++bank) {
+    for (std::size_t bank = 0; bank < rows.size(); ++bank) {
         const AddressRow& row = *rows[bank]->row;
         const SentRange range = sentRange(row);
         if (value < range.lo || value > range.hi) continue;
         if (!text.empty()) text += " or ";
-        text += std::string(kBanks[bank]) + ' ' + std::to_string(1 - rawFor(row.value, value));
+        text += std::string(bankName(static_cast<int>(bank))) + ' ' + std::to_string(1 - rawFor(row.value, value));
     }
     return text;
-}
-
-// Item `item` (0..48) of the user-scale list of note `note` (0 = C .. 11 = B): the note
-// reached by a shift of item - 24 semitones with its range marker ("+D#", "↓↓C").
-std::string userScaleItemText(int note, int item) {
-    const int shift = item - 24;
-    const int reached = ((note + shift) % 12 + 12) % 12;
-    const std::string_view marker = shift == -24  ? "↓↓"
-                                    : shift <= -12 ? "↓"
-                                    : shift < 0    ? "-"
-                                    : shift == 0   ? ""
-                                    : shift < 12   ? "+"
-                                    : shift < 24   ? "↑"
-                                                   : "↑↑";
-    // The lists spell F# an octave and more up as "#F" from G upward, and in F#'s own last item.
-    const bool sharpFirst = reached == 6 && ((shift >= 12 && shift < 24 && note >= 7) || (shift == 24 && note == 6));
-    return std::string(marker) + (sharpFirst ? "#F" : std::string(kNotes[static_cast<std::size_t>(reached)]));
 }
 
 std::string valueText(const UtilityRow& r, int index, std::int32_t v, std::uint16_t at) {
@@ -140,8 +116,8 @@ std::string valueText(const UtilityRow& r, int index, std::int32_t v, std::uint1
         return text.empty() ? outside(v, r.lo, r.hi) : text;
     }
     if (r.shown == Shown::MidiMap && index % 2 == 0) {
-        if (v < 0 || v >= static_cast<std::int32_t>(std::size(kBanks))) return outside(v, 0, 3);
-        return std::string(kBanks[v]);
+        if (v < 0 || v > 3) return outside(v, 0, 3);
+        return std::string(bankName(v));
     }
     if (r.shown == Shown::Tempo && v == 251) return "MIDI -> BPM";
     if (v < r.lo || v > r.hi) return outside(v, r.lo, r.hi);
@@ -163,7 +139,7 @@ std::string valueText(const UtilityRow& r, int index, std::int32_t v, std::uint1
 std::string settingName(const UtilityRow& r, int index) {
     switch (r.shown) {
     case Shown::UserScale:
-        return "user scale " + std::to_string(index / 12 + 1) + ", " + std::string(kNotes[index % 12]);
+        return "user scale " + std::to_string(index / 12 + 1) + ", " + std::string(noteName(index % 12));
     case Shown::MidiMap:
         return "MIDI PC map entry " + std::to_string(index / 2 + 1) + (index % 2 == 0 ? " bank" : " patch");
     case Shown::NameCharacter: return "patch name character " + std::to_string(index + 1);

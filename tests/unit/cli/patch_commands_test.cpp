@@ -12,6 +12,7 @@
 #include "run_tool.h"
 #include "files/record_file.h"
 #include "forms/patch_values.h"
+#include "run_tool.h"
 
 namespace kq7::cli {
 namespace {

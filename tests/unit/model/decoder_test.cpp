@@ -12,6 +12,7 @@
 #include "model/algorithms.h"
 #include "model/map_plan.h"
 #include "model/slot_maps.h"
+#include "model/system_settings.h"
 #include "model/transmit.h"
 #include "protocol/message.h"
 
@@ -173,6 +174,59 @@ TEST(Decoder, TheAlgorithmMessageSetsTheMapForWhatFollows) {
     EXPECT_EQ(decoder.algorithmType(), kNoAlgorithm);
     EXPECT_EQ(decoder.decode(message(0x20, 0x00, 0x00, 3, 2)).meaning,
               "algorithm: ACOUSTIC MULTI (sent with 2 nibbles; the algorithm takes 4)");
+}
+
+// Every message the settings windows send reads back as its setting, in the words of
+// the settings' own item texts.
+TEST(Decoder, ExplainsEveryMessageTheSettingsWindowsSend) {
+    std::mt19937 random(74);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 5; ++round) {
+        UnitSetup setup;
+        if (round > 0) {
+            setup.tuner = {.pitch = pick(0, 10), .mute = pick(0, 1) == 1, .level = pick(1, 100)};
+            setup.effectsOff.mode = pick(0, 1);
+            setup.contrast.contrast = pick(1, 16);
+            for (int& p : setup.numberUpDown.positions) p = pick(-100, 0);
+            setup.control = {.control1 = pick(0, 4), .control2 = pick(0, 4)};
+            setup.assignHold.hold = pick(0, 1);
+            for (int& i : setup.userScale.items) i = pick(0, 48);
+            setup.globalSound = {.outputLevel = pick(-100, 0), .nsThreshold = pick(-20, 20), .reverbLevel = pick(-100, 0),
+                                 .outputSelect = pick(0, 4), .bpm = pick(40, 250), .bpmFromMidi = pick(0, 1) == 1,
+                                 .directMix = pick(0, 1)};
+            setup.midi.channel = pick(0, 15);
+            setup.midi.omni = pick(0, 1);
+            for (int& b : setup.midi.banks) b = pick(0, 3);
+            for (int& p : setup.midi.patches) p = pick(0, 100);
+        }
+        MessageRecorder sent;
+        sendUnitSetup(setup, sent);
+        sendCategorySetting({.category = pick(0, 13)}, sent);
+        sendPatchName(checkPatchName("Untitle1}"), sent);
+        ASSERT_GT(sent.messages.size(), 300u);
+        Decoder decoder;
+        std::vector<std::string> scale, map;
+        for (const Bytes& m : sent.messages) {
+            const DecodedMessage d = decoder.decode(m);
+            ASSERT_TRUE(d.wellFormed()) << decodedLine(d);
+            for (const char* wrong : {"nothing the editor", "outside", "nibbles", "not known"})
+                EXPECT_EQ(d.meaning.find(wrong), std::string::npos) << decodedLine(d);
+            if (d.meaning.starts_with("user scale")) scale.push_back(d.meaning);
+            if (d.meaning.starts_with("MIDI PC map")) map.push_back(d.meaning);
+        }
+        ASSERT_EQ(scale.size(), 60u);
+        for (std::size_t k = 0; k < scale.size(); ++k) {
+            const int note = static_cast<int>(k % 12);
+            EXPECT_EQ(scale[k], "user scale " + std::to_string(k / 12 + 1) + ", " + std::string(noteName(note)) + ": " +
+                                    userScaleItemText(note, setup.userScale.items[k]));
+        }
+        ASSERT_EQ(map.size(), 256u);
+        for (std::size_t n = 0; n < 128; ++n) {
+            const std::string entry = "MIDI PC map entry " + std::to_string(n + 1);
+            EXPECT_EQ(map[2 * n], entry + " bank: " + std::string(bankName(setup.midi.banks[n])));
+            EXPECT_EQ(map[2 * n + 1], entry + " patch: " + std::to_string(setup.midi.patches[n] + 1));
+        }
+    }
 }
 
 // What the unit's memory holds: a value at an address, its nibble count not known.
