@@ -27,6 +27,9 @@ const std::vector<Command>& commands() {
          "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},
         {"receive", "receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]",
          "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand},
+        {"decode", "decode [FILE|-] [--algorithm N]",
+         "explain every message of a .syx file, a message text (.KQS) or standard input, one line a message",
+         decodeCommand},
         {"name", "name TEXT [--format hex|syx] [-o OUT]",
          "the 13 messages that rename the patch in the unit (13 characters from blank to '}')", nameCommand},
     };

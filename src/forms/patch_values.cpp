@@ -40,6 +40,14 @@ std::string shownText(const Control& row, int raw) {
     return {};
 }
 
+std::string_view captionOf(std::span<const TableControl> controls, const TableControl& control) {
+    std::string_view caption = control.row.caption;
+    if (caption.empty())  // a note list: named by the check box that switches to it
+        for (const auto& o : controls)
+            if (o.row.combo == control.row.name) caption = o.row.caption;
+    return caption;
+}
+
 std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
     std::vector<ShownValue> out;
     const WindowTable* table = windowTable(algorithmType);
@@ -51,10 +59,7 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
         if (slot < 0) continue;
         // A slot with two lists holds the full list's index: the full list names it.
         if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
-        std::string_view caption = c.row.caption;
-        if (caption.empty())  // a note list: named by the check box that switches to it
-            for (const auto& o : controls)
-                if (o.row.combo == c.row.name) caption = o.row.caption;
+        std::string_view caption = captionOf(controls, c);
         if (c.tab->typeSwitch == TypeSwitch::CompLimit) {  // captions by the type, as a load sets them
             const int type = store.get(model::slotOf(map, c.tab->typeCombo));
             for (const auto& switched : blocks::kCompLimiLabels)

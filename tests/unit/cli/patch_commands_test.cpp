@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "run_tool.h"
 #include "files/record_file.h"
 #include "forms/patch_values.h"
 #include "forms/windows.h"
@@ -24,15 +25,7 @@ using testing::runTool;
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-class ToolPatch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("kq7_patch_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+using ToolPatch = testing::ToolFolderTest;
 
 TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
     const std::string path = (dir_ / "fresh.KQ7").string();
