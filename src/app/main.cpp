@@ -51,9 +51,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    QApplication::setApplicationName(QStringLiteral("kq7-editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KQ-7 Editor"));
-    kq7::app::configureIconTheme();
+    kq7::app::configureApplication();
 
     kq7::ui::QtPrompts prompts;
     kq7::midi::MidiService midiService;

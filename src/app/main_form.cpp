@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -111,6 +113,29 @@ QString nameText(int algorithmType) {
     return algorithm ? qs(algorithm->nameText) : QString();
 }
 
+// Some theme icons differ from their disabled forms by a few per cent; a faded grey form
+// makes a disabled tool button plain at a glance.
+QIcon withPlainDisabledForm(const QIcon& source) {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48}) {
+        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+            const QPixmap normal = source.pixmap(QSize(side, side), 1.0, QIcon::Normal, state);
+            if (normal.isNull()) continue;
+            icon.addPixmap(normal, QIcon::Normal, state);
+            QImage faded = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < faded.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
+                for (int x = 0; x < faded.width(); ++x) {
+                    const int grey = qGray(line[x]);
+                    line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 10);
+                }
+            }
+            icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled, state);
+        }
+    }
+    return icon;
+}
+
 template <typename F>
 void forEachName(std::string_view names, F&& f) {
     while (!names.empty()) {
@@ -128,7 +153,11 @@ void forEachName(std::string_view names, F&& f) {
 class TMainForm::ProgressOutput : public PatchOutput {
 public:
     explicit ProgressOutput(TMainForm& form) : form_(form) {}
-    void send(std::span<const std::uint8_t> message) override { form_.services_.midi.sendParameterMessage(message); }
+    void send(std::span<const std::uint8_t> message) override {
+        ++handed_;
+        form_.services_.midi.sendParameterMessage(message);
+    }
+    int handed() const { return handed_; }
     void setProgressMaximum(int maximum) override { form_.progress_->setMaximum(maximum); }
     void progressStep() override {
         form_.queuedProgress_ = std::min(form_.queuedProgress_ + form_.progressStep_, form_.progress_->maximum());
@@ -137,6 +166,7 @@ public:
 
 private:
     TMainForm& form_;
+    int handed_ = 0;
 };
 
 TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -187,7 +217,8 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
     button->setToolTip(hint.isEmpty() ? caption : hint);
     button->setAutoRaise(true);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback)));
+    button->setIcon(
+        withPlainDisabledForm(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback))));
     if (!caption.isEmpty()) {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -536,6 +567,8 @@ void TMainForm::runDispatcher() {
         editors.capture(type, store_);
         if (editors.runEditor(type)) {
             editors.capture(type, store_);
+            clearProperty();
+            appendLine(QStringLiteral("AlgorithmType = ") + nameText(type));
             transmitPatch();
         } else {
             editors.restore(type, store_);
@@ -556,11 +589,19 @@ void TMainForm::transmitPatch() {
     delivered_ = 0;
     deliveryTotal_ = 0;
     transmitting_ = true;
-    services_.midi.openOutput(outputPort_);
+    const bool opened = services_.midi.openOutput(outputPort_);
     services_.transmitter.transmit(algorithmType_, store_, output);
     services_.midi.closeOutput();
     transmitting_ = false;
     progress_->setValue(queuedProgress_);
+    // A failed open has written its own line.
+    if (!opened) return;
+    if (delivered_ >= output.handed())
+        appendLine(QStringLiteral("エフェクトの設定を送信しました（%1 メッセージ）。").arg(delivered_));
+    else
+        appendLine(QStringLiteral("エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
+                       .arg(delivered_)
+                       .arg(output.handed()));
 }
 
 void TMainForm::onMessageDelivered(int delivered, int total) {
@@ -596,6 +637,7 @@ void TMainForm::ReceiveBtnClick() {
     inputOpen_ = true;
     receivedText_.clear();
     applyEnabling(ShellEvent::InputOpened);
+    appendLine(QStringLiteral("MIDI入力を開きました．受信開始ボタンで受信を始めます．"));
 }
 
 void TMainForm::setReceiveSpBtnDown(bool down) { findChild<QToolButton*>(QStringLiteral("ReceiveSpBtn"))->setChecked(down); }
@@ -618,9 +660,13 @@ void TMainForm::ReceiveSpBtnClick() {
     listening_ = false;
     services_.midi.stopInput();
     if (receiveForm_->receiveComplete()) {
+        // Three characters a byte: two digits and a blank.
+        appendLine(QStringLiteral("%1バイト受信しました．").arg(receivedText_.size() / 3));
         exEdit_->prepareViewMode(receivedText_);
         services_.prompts.runModal(*exEdit_);
         exEdit_->finishViewMode();
+    } else {
+        appendLine(QStringLiteral("受信はキャンセルされました．"));
     }
     services_.midi.closeInput();
     inputOpen_ = false;

@@ -45,6 +45,11 @@ void configureIconTheme() {
     }
 }
 
+void configureApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("kq7-editor"));
+    configureIconTheme();
+}
+
 Shell startShell(ShellServices services, const StartupOptions& options) {
     Shell shell;
     shell.lock = acquireSingleInstance(options.lockPath);

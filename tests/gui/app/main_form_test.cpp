@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QFileInfo>
@@ -120,6 +123,28 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
         ASSERT_NE(b, nullptr) << name;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint)) << name;
         EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+}
+
+TEST_F(ShellTest, DisabledToolButtonsAreFadedAtAGlance) {
+    // How much an icon stands out from the window's background: opacity times contrast.
+    auto ink = [this](const QImage& image) {
+        const int background = qGray(form->palette().color(QPalette::Window).rgb());
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                sum += qAlpha(p) / 255.0 * std::abs(qGray(p) - background);
+            }
+        return sum;
+    };
+    for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendBtn", "ReceiveBtn",
+                             "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
+        const QIcon icon = form->findChild<QToolButton*>(name)->icon();
+        const QImage normal = icon.pixmap(QSize(24, 24), 1.0, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled = icon.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_GT(ink(normal), 0) << name;
+        EXPECT_LT(ink(disabled), 0.5 * ink(normal)) << name;
     }
 }
 
@@ -245,6 +270,61 @@ TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
     EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     expectScriptDone();
+}
+
+TEST_F(ShellTest, ASendAfterACancelReportsWhatWasDeliveredInsteadOfTheCancelText) {
+    struct Case {
+        const char* what;
+        bool failOpen;
+        bool paced;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"delivered at once", false, false,
+         {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
+        {"paced delivery", false, true,
+         {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
+        {"the output cannot be opened", true, false, {"AlgorithmType = ACOUSTIC MULTI", "MIDI ERROR No.2"}},
+    };
+    choosePorts(-1, 1);
+    createSound(3, [](auto&) { return false; });
+    for (const Case& c : cases) {
+        editors.sessions.push_back([](auto&) { return false; });
+        form->EFFECT_SettingClick();
+        ASSERT_TRUE(property().contains("エフェクトの設定はキャンセルされました。")) << c.what;
+        midi.failOpen = c.failOpen;
+        midi.paced = c.paced;
+        editors.sessions.push_back([](auto&) { return true; });
+        form->EFFECT_SettingClick();
+        EXPECT_EQ(property(), c.log) << c.what;
+    }
+    EXPECT_EQ(prompts.callsOf("error").size(), 1u);
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, EachWindowsTitleIsItsCaption) {
+    // Qt appends a display name, when one is set, to every title the window manager shows.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    form->ContensC1Click();
+    const std::pair<const char*, const char*> titles[] = {
+        {"TMainForm", "KQ-7 Editor"},
+        {"TMIDI_DeviceForm", "MIDI　デバイスの選択"},
+        {"TExEditForm", "NewFile.kqs - KQ-7 Editor"},
+        {"TSysExReceiveForm", "System Exclusive Message 受信..."},
+        {"TPatchSelectForm", "Patch Select"},
+        {"TSoundCreateForm1", "パッチの選択"},
+        {"TSoundCreateForm2", "アルゴリズムタイプの選択"},
+        {"TAboutBox", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"HelpWindow", "KQ-7 Editor - Help"},
+    };
+    for (const auto& [name, title] : titles) {
+        QWidget* window = QString::fromLatin1(name) == "TMainForm" ? form.get() : form->findChild<QWidget*>(name);
+        ASSERT_NE(window, nullptr) << name;
+        if (window->layout()) window->layout()->activate();  // its size, as when shown
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title)) << name;
+        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()), window->width())
+            << name << ": the title is readable across the window";
+    }
 }
 
 TEST_F(ShellTest, AlgorithmWithoutEditorWindowIsSentAndReportedAsNotAvailable) {
