@@ -113,23 +113,41 @@ QString nameText(int algorithmType) {
     return algorithm ? qs(algorithm->nameText) : QString();
 }
 
-// Some theme icons differ from their disabled forms by a few per cent; a faded grey form
-// makes a disabled tool button plain at a glance.
-QIcon withPlainDisabledForm(const QIcon& source) {
+// How far an icon's opaque pixels stand from the window's grey, on average (0..255).
+double iconContrast(const QImage& image, int backgroundGrey) {
+    double ink = 0, opacity = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ink += qAlpha(p) / 255.0 * std::abs(qGray(p) - backgroundGrey);
+            opacity += qAlpha(p) / 255.0;
+        }
+    return opacity > 0 ? ink / opacity : 0;
+}
+
+// Enabled and disabled tool buttons must differ at a glance. Some theme icons are drawn
+// pale grey, close to their own disabled forms: those are darkened; and every icon gets a
+// faded grey disabled form.
+QIcon plainToolIcon(const QIcon& source, const QColor& background) {
+    constexpr double kPale = 60;  // mean contrast below which an icon reads as disabled
     QIcon icon;
     for (const int side : {16, 24, 32, 48}) {
         for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-            const QPixmap normal = source.pixmap(QSize(side, side), 1.0, QIcon::Normal, state);
-            if (normal.isNull()) continue;
-            icon.addPixmap(normal, QIcon::Normal, state);
-            QImage faded = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < faded.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(faded.scanLine(y));
-                for (int x = 0; x < faded.width(); ++x) {
-                    const int grey = qGray(line[x]);
-                    line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 10);
+            const QPixmap pixmap = source.pixmap(QSize(side, side), 1.0, QIcon::Normal, state);
+            if (pixmap.isNull()) continue;
+            QImage normal = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            QImage faded = normal;
+            const bool pale = iconContrast(normal, qGray(background.rgb())) < kPale;
+            for (int y = 0; y < normal.height(); ++y) {
+                auto* in = reinterpret_cast<QRgb*>(normal.scanLine(y));
+                auto* out = reinterpret_cast<QRgb*>(faded.scanLine(y));
+                for (int x = 0; x < normal.width(); ++x) {
+                    const int grey = qGray(in[x]);
+                    out[x] = qRgba(grey, grey, grey, qAlpha(in[x]) * 3 / 10);
+                    if (pale) in[x] = qRgba(qRed(in[x]) * 2 / 5, qGreen(in[x]) * 2 / 5, qBlue(in[x]) * 2 / 5, qAlpha(in[x]));
                 }
             }
+            icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal, state);
             icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled, state);
         }
     }
@@ -217,8 +235,8 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
     button->setToolTip(hint.isEmpty() ? caption : hint);
     button->setAutoRaise(true);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(
-        withPlainDisabledForm(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback))));
+    button->setIcon(plainToolIcon(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback)),
+                                  palette().color(QPalette::Window)));
     if (!caption.isEmpty()) {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

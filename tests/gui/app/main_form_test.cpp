@@ -126,25 +126,31 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
     }
 }
 
-TEST_F(ShellTest, DisabledToolButtonsAreFadedAtAGlance) {
-    // How much an icon stands out from the window's background: opacity times contrast.
-    auto ink = [this](const QImage& image) {
-        const int background = qGray(form->palette().color(QPalette::Window).rgb());
-        double sum = 0;
+TEST_F(ShellTest, EnabledAndDisabledToolButtonsDifferAtAGlance) {
+    // How far an icon stands from the window's background: its total ink, and the mean
+    // over its opaque pixels.
+    const int background = qGray(form->palette().color(QPalette::Window).rgb());
+    struct Ink {
+        double total = 0, opacity = 0;
+        double mean() const { return opacity > 0 ? total / opacity : 0; }
+    };
+    auto ink = [background](const QIcon& icon, QIcon::Mode mode) {
+        const QImage image = icon.pixmap(QSize(24, 24), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        Ink ink;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                sum += qAlpha(p) / 255.0 * std::abs(qGray(p) - background);
+                ink.total += qAlpha(p) / 255.0 * std::abs(qGray(p) - background);
+                ink.opacity += qAlpha(p) / 255.0;
             }
-        return sum;
+        return ink;
     };
     for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendBtn", "ReceiveBtn",
                              "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
         const QIcon icon = form->findChild<QToolButton*>(name)->icon();
-        const QImage normal = icon.pixmap(QSize(24, 24), 1.0, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage disabled = icon.pixmap(QSize(24, 24), 1.0, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_GT(ink(normal), 0) << name;
-        EXPECT_LT(ink(disabled), 0.5 * ink(normal)) << name;
+        const Ink normal = ink(icon, QIcon::Normal), disabled = ink(icon, QIcon::Disabled);
+        EXPECT_GE(normal.mean(), 60) << name << ": an enabled icon is not pale";
+        EXPECT_LT(disabled.total, 0.5 * normal.total) << name << ": a disabled icon is faded";
     }
 }
 
