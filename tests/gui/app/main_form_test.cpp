@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAction>
 #include <QGuiApplication>
 #include <QImage>
@@ -127,29 +128,33 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
 }
 
 TEST_F(ShellTest, EnabledAndDisabledToolButtonsDifferAtAGlance) {
-    // How far an icon stands from the window's background: its total ink, and the mean
-    // over its opaque pixels.
+    // How far an icon stands from the window's background: the contrast its lines (the
+    // darkest tenth of its opaque pixels) reach, and its total ink, opacity times contrast.
     const int background = qGray(form->palette().color(QPalette::Window).rgb());
     struct Ink {
-        double total = 0, opacity = 0;
-        double mean() const { return opacity > 0 ? total / opacity : 0; }
+        int lines = 0;
+        double total = 0;
     };
     auto ink = [background](const QIcon& icon, QIcon::Mode mode) {
         const QImage image = icon.pixmap(QSize(24, 24), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
         Ink ink;
+        std::vector<int> contrasts;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                ink.total += qAlpha(p) / 255.0 * std::abs(qGray(p) - background);
-                ink.opacity += qAlpha(p) / 255.0;
+                const int contrast = std::abs(qGray(p) - background);
+                ink.total += qAlpha(p) / 255.0 * contrast;
+                if (qAlpha(p) > 128) contrasts.push_back(contrast);
             }
+        std::sort(contrasts.begin(), contrasts.end());
+        if (!contrasts.empty()) ink.lines = contrasts[contrasts.size() * 9 / 10];
         return ink;
     };
     for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendBtn", "ReceiveBtn",
                              "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
         const QIcon icon = form->findChild<QToolButton*>(name)->icon();
         const Ink normal = ink(icon, QIcon::Normal), disabled = ink(icon, QIcon::Disabled);
-        EXPECT_GE(normal.mean(), 60) << name << ": an enabled icon is not pale";
+        EXPECT_GE(normal.lines, 100) << name << ": an enabled icon is not pale";
         EXPECT_LT(disabled.total, 0.5 * normal.total) << name << ": a disabled icon is faded";
     }
 }
