@@ -10,7 +10,7 @@ namespace kq7::ui {
 
 namespace {
 
-// Where a modal window stood when it closed, kept with the window.
+// Where a modal window's inner area stood when it closed, kept with the window.
 constexpr const char* kLastPosition = "kq7LastPosition";
 
 }  // namespace
@@ -62,10 +62,12 @@ QString QtPrompts::openFileName(const FileDialogSetup& setup) { return runFileDi
 QString QtPrompts::saveFileName(const FileDialogSetup& setup) { return runFileDialog(setup, true); }
 
 int QtPrompts::runModal(QDialog& dialog) {
+    // The inner geometry: the frame's size is not always known once a window is hidden,
+    // and a window placed by its frame position can then come back lower by the title bar.
     const QVariant last = dialog.property(kLastPosition);
-    if (last.isValid()) dialog.move(last.toPoint());
+    if (last.isValid()) dialog.setGeometry(QRect(last.toPoint(), dialog.size()));
     const int result = dialog.exec();
-    dialog.setProperty(kLastPosition, dialog.pos());
+    dialog.setProperty(kLastPosition, dialog.geometry().topLeft());
     return result;
 }
 
