@@ -333,8 +333,11 @@ TEST_F(ShellTest, EachWindowsTitleIsItsCaption) {
         ASSERT_NE(window, nullptr) << name;
         if (window->layout()) window->layout()->activate();  // its size, as when shown
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title)) << name;
-        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()), window->width())
-            << name << ": the title is readable across the window";
+        // A title bar's bold caption beside its icon and three buttons (about 100 pixels).
+        QFont bold = window->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 100, window->width())
+            << name << ": the whole title is readable in the title bar";
     }
 }
 
