@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/parameter_store.h"
 
@@ -20,6 +21,7 @@ constexpr int kBarHeight = 130;
 constexpr int kBoxMargin = 10;
 constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at most
 constexpr int kStripSpacing = 14;
+constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
 
 // The compressor block of the windows with a COMPRESSOR/LIMITER type.
 constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
@@ -124,6 +126,7 @@ void EditorWindow::buildTab(const Tab& tab) {
         auto* onOff = new RadioGroup(QStringLiteral("EFFECT ON/OFF"), lists::kOffOn, 2, page);
         registerWidget(tab.onOff, onOff);
         placeInHeader(onOff, 4);
+        tabPages_.insert(qs(tab.onOff), page);
     }
     ComboBox* typeCombo = nullptr;
     if (!tab.typeCombo.empty()) {
@@ -163,6 +166,7 @@ void EditorWindow::buildTab(const Tab& tab) {
     }
     if (!variants.boxes.empty()) variants_.push_back(std::move(variants));
     if (tab.typeSwitch == TypeSwitch::CompLimit) compLimitCombo_ = typeCombo;
+    if (typeCombo) tabPages_.insert(qs(tab.typeCombo), page);
 
     const QRect bounds = childrenBounds(page);
     page->setMinimumSize(bounds.right() + 1 + kVariantLeft, bounds.bottom() + 1 + 12);
@@ -199,24 +203,29 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     strips->addStretch();
 
     std::vector<QWidget*> options;
-    for (const auto& c : box.controls)
-        if (c.kind != Kind::Bar && !belongsToBar(c)) options.push_back(buildControl(c, group));
+    for (const auto& c : box.controls) {
+        if (c.kind == Kind::Bar || belongsToBar(c)) continue;
+        options.push_back(buildControl(c, group));
+        options.back()->setProperty("newRow", c.newRow);
+    }
 
     // Options flow in rows as wide as the box (or its bars) allow.
     const int limit = box.width > 0 ? inside : std::max(strips->sizeHint().width(), 420);
     QHBoxLayout* row = nullptr;
-    int used = 0;
+    int used = 0;  // widths of the row so far, each with the gap after it
     for (auto* w : options) {
         const int width = w->sizeHint().width();
-        if (!row || used + 12 + width > limit) {
+        const bool newRow = w->property("newRow").toBool();
+        if (!row || newRow || used + width > limit) {
             row = new QHBoxLayout;
-            row->setSpacing(12);
+            row->setSpacing(kOptionGap);
             row->addStretch();  // keeps the row left-aligned; widgets go before it
             v->addLayout(row);
             used = 0;
         }
-        row->insertWidget(row->count() - 1, w, 0, Qt::AlignTop);
-        used += width + 12;
+        // A check box stands level with the boxes of its captioned neighbours.
+        row->insertWidget(row->count() - 1, w, 0, qobject_cast<QCheckBox*>(w) ? Qt::AlignBottom : Qt::AlignTop);
+        used += width + kOptionGap;
     }
     if (strips->count() > 1) v->addLayout(strips);
 
@@ -302,6 +311,8 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     auto* bar = new TrackBar(c, strip);
     registerWidget(c.name, bar);
     bar->setFixedHeight(kBarHeight);
+    bar->setToolTip(qs(c.hint));
+    caption->setToolTip(qs(c.hint));
 
     // Scale marks at the top end, the middle and the bottom end, as the value box shows them.
     auto* scale = new QVBoxLayout;
@@ -334,6 +345,13 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     registerWidget(valueBoxName(c).toStdString(), box);
     bar->setValueBox(box);
     v->addWidget(box, 0, Qt::AlignHCenter);
+    if (!c.secondBox.empty()) {
+        auto* second = new ValueBox(strip);
+        registerWidget(c.secondBox, second);
+        bar->setSecondBox(second, c.secondRule);
+        v->addWidget(second, 0, Qt::AlignHCenter);
+        if (!c.captionBelow.empty()) v->addWidget(centeredLabel(qs(c.captionBelow), strip));
+    }
 
     // What belongs to the bar, left-aligned in a block centred below it.
     auto* below = new QWidget(strip);
@@ -356,6 +374,8 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
 
 void EditorWindow::wireBehaviours() {
     for (const Control* c : controls_) {
+        for (auto referred : {c->bar, c->combo, c->partner, c->fixedTab})
+            if (!referred.empty()) required(referred);
         switch (c->behaviour) {
             case Behaviour::TempoSync:
                 onBehaviour(c->name, [this, c] {
@@ -379,6 +399,9 @@ void EditorWindow::wireBehaviours() {
                 break;
             case Behaviour::Position:
                 onBehaviour(c->name, [this, c] { positionClick(*c); });
+                break;
+            case Behaviour::PositionPastFixed:
+                onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
                 break;
             case Behaviour::None:
                 break;
@@ -411,24 +434,31 @@ void EditorWindow::setDefaults() {
     if (compLimitCombo_) setCompLimitCaptions(0);
 }
 
+QWidget* EditorWindow::required(std::string_view name) const {
+    QWidget* w = widget(name);
+    if (!w)
+        throw std::logic_error(std::string(table_.className) + ": no control \"" + std::string(name) +
+                               "\" in its table");
+    return w;
+}
+
+RawControl* EditorWindow::requiredControl(std::string_view name) const {
+    RawControl* c = asRawControl(required(name));
+    if (!c)
+        throw std::logic_error(std::string(table_.className) + ": \"" + std::string(name) +
+                               "\" holds no value");
+    return c;
+}
+
 void EditorWindow::onBehaviour(std::string_view name, std::function<void()> handler) {
-    RawControl* c = control(name);
-    Q_ASSERT(c);
-    if (c) c->onBehaviour(this, std::move(handler));
+    requiredControl(name)->onBehaviour(this, std::move(handler));
 }
 
 void EditorWindow::enable(std::initializer_list<std::string_view> names, bool on) {
-    for (auto name : names) {
-        QWidget* w = widget(name);
-        Q_ASSERT(w);
-        if (w) w->setEnabled(on);
-    }
+    for (auto name : names) required(name)->setEnabled(on);
 }
 
-int EditorWindow::valueOf(std::string_view name) const {
-    const RawControl* c = control(name);
-    return c ? c->rawValue() : -1;
-}
+int EditorWindow::valueOf(std::string_view name) const { return requiredControl(name)->rawValue(); }
 
 void EditorWindow::showVariant(const Variants& variants, int type) {
     for (std::size_t i = 0; i < variants.boxes.size(); ++i) {
@@ -436,6 +466,7 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
         if (!box) continue;
         if (static_cast<int>(i) != type) {
             box->hide();
+            if (variants.tab->typeSwitch == TypeSwitch::VariantsDisabling) box->setEnabled(false);
             continue;
         }
         int width = box->width();
@@ -487,13 +518,47 @@ void EditorWindow::positionClick(const Control& row) {
     // Setting the other group runs its own handler, which applies this rule from its side.
     if (other->itemIndex() == c) other->setItemIndex(c + 1);
     if (other->itemIndex() == c && c == clicked->itemCount() - 1) other->setItemIndex(c - 1);
-    auto moveTab = [this](QWidget* page, int index) {
-        const int from = tabs_->indexOf(page);
-        if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
-        tabs_->tabBar()->moveTab(from, index);
-    };
     moveTab(tabPages_.value(qs(row.name)), c);
     moveTab(tabPages_.value(qs(row.partner)), other->itemIndex());
+}
+
+void EditorWindow::moveTab(QWidget* page, int index) {
+    const int from = tabs_->indexOf(page);
+    if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
+    tabs_->tabBar()->moveTab(from, index);
+}
+
+int EditorWindow::tabIndex(std::string_view tabControl) const {
+    return tabs_->indexOf(tabPages_.value(qs(tabControl)));
+}
+
+// Place "2" of the chain belongs to a fixed block, so the groups offer places 1, 3..9 as
+// items 0..7, and the window's first tab is kept out of the way as well as the fixed one.
+// Each step reads both groups afresh; setting the other group runs its handler first.
+void EditorWindow::positionPastFixedClick(const Control& row) {
+    auto* self = find<RadioGroup>(row.name);
+    auto* other = find<RadioGroup>(row.partner);
+    const QString selfTab = qs(row.name);
+    const QString otherTab = qs(row.partner);
+    const std::string_view firstTab = table_.tabs.front().onOff;
+    auto a = [&] { return self->itemIndex(); };
+    auto m = [&] { return other->itemIndex(); };
+    auto index = [&](const QString& tab) { return tabs_->indexOf(tabPages_.value(tab)); };
+    const int last = self->itemCount() - 1;
+    if (a() < 0) return;
+    if (a() == 0 && m() == 0) {
+        other->setItemIndex(1);
+        moveTab(tabPages_.value(selfTab), a());
+        moveTab(tabPages_.value(otherTab), m() + 1);
+    }
+    if (a() == m()) other->setItemIndex(a() + 1);
+    if (a() == last && m() == last) other->setItemIndex(last - 1);
+    moveTab(tabPages_.value(selfTab), tabIndex(row.fixedTab) < a() ? a() + 1 : a());
+    moveTab(tabPages_.value(otherTab), index(otherTab) > tabIndex(row.fixedTab) ? m() + 1 : m());
+    for (const QString& tab : {selfTab, otherTab}) {
+        const int i = index(tab);
+        if (i > tabIndex(firstTab) && i < tabIndex(row.fixedTab)) moveTab(tabPages_.value(tab), i + 1);
+    }
 }
 
 void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }

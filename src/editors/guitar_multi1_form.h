@@ -5,8 +5,6 @@
 
 namespace kq7::editors {
 
-const WindowTable& guitarMulti1Table();
-
 class TGuitarMulti1Form : public EditorWindow {
     Q_OBJECT
 public:

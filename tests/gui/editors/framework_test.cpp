@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <stdexcept>
 
 #include "editor_test_support.h"
 #include "editors/editor_window.h"
@@ -28,6 +29,9 @@ constexpr Control kBalanceBox[] = {
     {.name = "T_BA_Dir_Bar", .caption = "DIR", .def = -100, .behaviour = Behaviour::BalancePair,
      .partner = "T_BA_Fx_Bar", .disabled = true},
     {.name = "T_BA_Fx_Bar", .caption = "FX", .behaviour = Behaviour::BalancePair, .partner = "T_BA_Dir_Bar"},
+    {.name = "T_HR_Bar", .caption = "HORN", .min = 10, .max = 90, .def = 10, .rule = DisplayRule::Pos,
+     .valueBox = "T_HR_H_Edit", .hint = "HORN / ROTOR", .secondBox = "T_HR_R_Edit",
+     .secondRule = DisplayRule::HundredMinus, .captionBelow = "ROTOR"},
 };
 constexpr GroupBox kBoxes[] = {
     {.name = "T_GroupBox1", .caption = "SYNC",    .controls = kSyncBox,    .variant = 0, .width = 300},
@@ -138,6 +142,38 @@ TEST(EditorFramework, PositionAtTheLastPlacePushesTheOtherToTheLastButOne) {
     EXPECT_EQ(tabCaptions(w), QStringList({"FIXED", "Y", "X", "END"}));
     click(w, "Y_Position", 0);
     EXPECT_EQ(tabCaptions(w), QStringList({"Y", "FIXED", "X", "END"}));
+}
+
+TEST(EditorFramework, BarWithTwoValueBoxesShowsBothRulesAndLocksBoth) {
+    EditorWindow w(kTable);
+    auto* bar = w.find<TrackBar>("T_HR_Bar");
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "10");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "90");
+    bar->setRawValue(50);
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "50");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "50");
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "90");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "10");
+    EXPECT_EQ(bar->toolTip(), "HORN / ROTOR");
+    bar->setBarEnabled(false);
+    EXPECT_FALSE(enabled(w, "T_HR_H_Edit"));
+    EXPECT_FALSE(enabled(w, "T_HR_R_Edit"));
+}
+
+// A window whose own code names a control its table does not have fails as it is built.
+class MisnamedForm : public EditorWindow {
+public:
+    explicit MisnamedForm(std::string_view name) : EditorWindow(kTable) {
+        onBehaviour("T_Mode", [] {});
+        enable({name}, false);
+    }
+};
+
+TEST(EditorFramework, AControlNameMissingFromTheTableFailsTheWindow) {
+    EXPECT_NO_THROW(MisnamedForm("T_Rate_Edit"));
+    EXPECT_THROW(MisnamedForm("T_Rate_Edt"), std::logic_error);
+    EXPECT_THROW(MisnamedForm(""), std::logic_error);
 }
 
 TEST(EditorFramework, OkSetsTheAcceptedFlagAndCancelLeavesIt) {

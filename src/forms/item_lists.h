@@ -1,9 +1,10 @@
 #pragma once
 // Item lists that several editor windows share.
 
+#include <span>
 #include <string_view>
 
-namespace kq7::editors::lists {
+namespace kq7::forms::lists {
 
 using Item = std::string_view;
 
@@ -39,4 +40,26 @@ inline constexpr Item kOffOn[] = {"OFF", "ON"};
 // Places of a movable block in the chain of nine.
 inline constexpr Item kChainPlaces[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-}  // namespace kq7::editors::lists
+inline constexpr Item kCompLimiTypes[] = {"COMPRESSOR", "LIMITER"};
+inline constexpr Item kWahTypes[] = {"PEDAL WAH", "AUTO WAH"};
+inline constexpr Item kAmpModels[] = {
+    "JC-120",      "CLEAN TWIN", "CRUNCH",     "MATCH DRIVE", "VO DRIVE",   "BULUS",
+    "BG LEAD",     "MS1959(Ⅰ)",  "MS1959(Ⅱ)",  "MS1959(Ⅰ+Ⅱ)", "SLDN LEAD",  "METAL 5150",
+    "METAL DRIVE", "AC.GUITAR",  "OD-1",       "OD-2 TURBO",  "DISTORTION", "FUZZ",
+};
+inline constexpr Item kLpfBpf[] = {"LPF", "BPF"};
+inline constexpr Item kDownUp[] = {"DOWN", "UP"};
+inline constexpr Item kGain[] = {"LOW", "MID", "HIGH"};
+inline constexpr Item kPhaserTypes[] = {"4STAGE", "8STAGE", "12STAGE", "BI-PHASE"};
+inline constexpr Item kSlicerPatterns[] = {
+    "P1",  "P2",  "P3",  "P4",  "P5",  "P6",  "P7",  "P8",  "P9",  "P10",
+    "P11", "P12", "P13", "P14", "P15", "P16", "P17", "P18", "P19", "P20",
+};
+inline constexpr Item kDelayTypes[] = {"SINGLE", "TAP"};
+inline constexpr Item kChorusModes[] = {"MONO", "ST."};
+inline constexpr Item kReverbTypes[] = {"ROOM 1", "ROOM 2", "HALL 1", "HALL 2", "PLATE"};
+inline constexpr Item kTremoloPan[] = {"TREMOLO", "PAN"};
+// 2x2 CHORUS crossover: "100 Hz" to "4000 Hz".
+inline constexpr std::span<const Item> kXover = std::span<const Item>(kEqFrequencies).first(17);
+
+}  // namespace kq7::forms::lists

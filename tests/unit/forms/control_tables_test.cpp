@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "editors/editors.h"
+#include "forms/windows.h"
 #include "model/algorithms.h"
 #include "model/slot_maps.h"
 
-namespace kq7::editors {
+namespace kq7::forms {
 namespace {
 
 std::optional<Kind> kindByName(std::string_view name) {
@@ -86,4 +86,4 @@ TEST(ControlTables, DefaultsLieWithinTheirControls) {
 }
 
 }  // namespace
-}  // namespace kq7::editors
+}  // namespace kq7::forms
