@@ -129,7 +129,7 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
 
 TEST_F(ShellTest, EnabledAndDisabledToolButtonsDifferAtAGlance) {
     // How far an icon stands from the window's background: the contrast its lines (the
-    // darkest tenth of its opaque pixels) reach, and its total ink, opacity times contrast.
+    // strongest tenth of its opaque pixels) reach, and its total ink, opacity times contrast.
     const int background = qGray(form->palette().color(QPalette::Window).rgb());
     struct Ink {
         int lines = 0;
