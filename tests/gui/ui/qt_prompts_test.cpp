@@ -39,7 +39,8 @@ protected:
                 return;
             }
             user(*d);
-            QTimer::singleShot(50, [d, this] {
+            // Tied to the dialog: gone with it once the user's action closed it.
+            QTimer::singleShot(50, d, [d, this] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     ownBoxes << box->text();
                     box->reject();
@@ -183,22 +184,27 @@ TEST(ModalWindows, OpenWhereTheyWereWhenTheyLastClosed) {
     QtPrompts prompts;
     QDialog dialog;
     dialog.resize(200, 120);
-    std::vector<QPoint> openedAt;
+    std::vector<QPoint> openedAt, closedAt;  // the inner area's top left corner
     auto open = [&](std::optional<QPoint> dragTo) {
         QTimer::singleShot(0, [&, dragTo] {
-            openedAt.push_back(dialog.pos());
+            openedAt.push_back(dialog.geometry().topLeft());
             if (dragTo) dialog.move(*dragTo);
+            closedAt.push_back(dialog.geometry().topLeft());
             dialog.accept();
         });
         EXPECT_EQ(prompts.runModal(dialog), QDialog::Accepted);
     };
-    open(std::nullopt);
-    open(std::nullopt);
-    open(QPoint(311, 207));
-    open(std::nullopt);
+    // Between openings the hidden window is moved as a window manager can do when it
+    // places it again by its frame: lower by the height of a title bar.
+    const std::optional<QPoint> drags[] = {std::nullopt, std::nullopt, QPoint(311, 207), std::nullopt};
+    for (const auto& drag : drags) {
+        if (!openedAt.empty()) dialog.move(dialog.pos() + QPoint(1, 20));
+        open(drag);
+    }
     ASSERT_EQ(openedAt.size(), 4u);
-    EXPECT_EQ(openedAt[1], openedAt[0]) << "the second opening where the first was";
-    EXPECT_EQ(openedAt[3], QPoint(311, 207)) << "where the user left it";
+    for (std::size_t i = 1; i < openedAt.size(); ++i)
+        EXPECT_EQ(openedAt[i], closedAt[i - 1]) << "opening " << i + 1 << " where opening " << i << " closed";
+    EXPECT_NE(closedAt[2], closedAt[1]) << "the user's move counts";
 }
 
 }  // namespace
