@@ -38,15 +38,16 @@ protected:
                 ADD_FAILURE() << "no file dialog";
                 return;
             }
-            user(*d);
-            // Tied to the dialog: gone with it once the user's action closed it.
-            QTimer::singleShot(50, d, [d, this] {
+            // Set before the user acts, whose action may open a box of Qt's own; tied to
+            // the dialog, so gone with it once the action closed it.
+            QTimer::singleShot(100, d, [d, this] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     ownBoxes << box->text();
                     box->reject();
                 }
                 if (d->isVisible()) d->reject();
             });
+            user(*d);
         });
         return dialog();
     }
@@ -103,8 +104,8 @@ TEST_F(FileDialogTest, OpenReturnsAMissingNameForTheProgramsOwnCheck) {
         });
     EXPECT_EQ(folder, documents());
     EXPECT_EQ(field, "") << "a wildcard name is left out of the field";
-    EXPECT_EQ(chosen, QDir(documents()).filePath("missing.kq7"));
     EXPECT_TRUE(ownBoxes.isEmpty()) << ownBoxes.join(", ").toStdString();
+    ASSERT_EQ(chosen, QDir(documents()).filePath("missing.kq7"));
 
     // Through the program's loop: its own message, then the dialog again, now in the
     // folder last used.
