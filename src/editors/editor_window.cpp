@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "forms/blocks.h"
 #include "model/parameter_store.h"
 
 namespace kq7::editors {
@@ -23,20 +24,10 @@ constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at
 constexpr int kStripSpacing = 14;
 constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
 
-// The compressor block of the windows with a COMPRESSOR/LIMITER type.
-constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
-                                              "Comp_Limi_Level_Bar"};
-// Captions by type: COMPRESSOR (0), LIMITER (1).
-struct SwitchedCaption {
-    std::string_view label;
-    std::array<const char*, 2> captions;
-};
-constexpr SwitchedCaption kCompLimiLabels[] = {
-    {"Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
-    {"Att_Rel_Label", {"ATTACK", "RELEASE"}},
-};
-constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
-constexpr std::array<const char*, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+using blocks::kCompLimiBars;
+using blocks::kCompLimiBox;
+using blocks::kCompLimiBoxTitles;
+using blocks::kCompLimiLabels;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -61,6 +52,11 @@ QLabel* centeredLabel(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
+namespace {
+constexpr std::size_t kTabsInSight = 12;
+constexpr int kScrollingTabsWidth = 980;
+}  // namespace
+
 EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     setObjectName(qs(table.className));
     setWindowTitle(qs(table.caption));
@@ -75,7 +71,10 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
-    tabs_->setUsesScrollButtons(false);  // every block's tab in sight
+    // Every block's tab in sight; only MULTI TAP DELAY's row of 23 tabs, wider than a
+    // screen, scrolls.
+    tabs_->setUsesScrollButtons(table.tabs.size() > kTabsInSight);
+    if (tabs_->usesScrollButtons()) tabs_->setMinimumWidth(kScrollingTabsWidth);  // as wide as the widest windows
     for (const auto& tab : table.tabs) buildTab(tab);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
@@ -96,7 +95,7 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(table.sizeable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     wireBehaviours();
     setDefaults();
@@ -122,6 +121,15 @@ void EditorWindow::buildTab(const Tab& tab) {
         x += w->width() + 16;
         headerBottom = std::max(headerBottom, w->geometry().bottom());
     };
+    if (!tab.banner.empty()) {
+        auto* banner = new QLabel(qs(tab.banner), page);
+        QFont font = banner->font();
+        font.setPixelSize(29);
+        font.setItalic(true);
+        banner->setFont(font);
+        banner->setStyleSheet(QStringLiteral("color: red"));
+        placeInHeader(banner, 4);
+    }
     if (!tab.onOff.empty()) {
         auto* onOff = new RadioGroup(QStringLiteral("EFFECT ON/OFF"), lists::kOffOn, 2, page);
         registerWidget(tab.onOff, onOff);
@@ -302,8 +310,7 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
         if (switched.label != c.label) continue;
         int width = 0;
-        for (const char* text : switched.captions)
-            width = std::max(width, caption->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+        for (auto text : switched.captions) width = std::max(width, caption->fontMetrics().horizontalAdvance(qs(text)));
         caption->setMinimumWidth(width + 2);
     }
     v->addWidget(caption);
@@ -317,18 +324,25 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     // Scale marks at the top end, the middle and the bottom end, as the value box shows them.
     auto* scale = new QVBoxLayout;
     scale->setContentsMargins(0, 0, 0, 0);
-    auto mark = [&](int position) {
-        auto* label = new QLabel(QString::fromStdString(displayText(c.rule, position)), strip);
+    auto mark = [&](const QString& text) {
+        auto* label = new QLabel(text, strip);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    scale->addWidget(mark(c.min));
-    scale->addStretch();
-    if ((c.min + c.max) % 2 == 0) {
-        scale->addWidget(mark((c.min + c.max) / 2));
+    auto shown = [&](int position) { return QString::fromStdString(displayText(c.rule, position)); };
+    if (!c.scaleTop.empty()) {
+        scale->addWidget(mark(qs(c.scaleTop)));
         scale->addStretch();
+        scale->addWidget(mark(qs(c.scaleBottom)));
+    } else {
+        scale->addWidget(mark(shown(c.min)));
+        scale->addStretch();
+        if ((c.min + c.max) % 2 == 0) {
+            scale->addWidget(mark(shown((c.min + c.max) / 2)));
+            scale->addStretch();
+        }
+        scale->addWidget(mark(shown(c.max)));
     }
-    scale->addWidget(mark(c.max));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
@@ -399,6 +413,12 @@ void EditorWindow::wireBehaviours() {
                 break;
             case Behaviour::Position:
                 onBehaviour(c->name, [this, c] { positionClick(*c); });
+                break;
+            case Behaviour::EnablesAtLast:
+                onBehaviour(c->name, [this, c] {
+                    auto* radio = find<RadioGroup>(c->name);
+                    find<TrackBar>(c->partner)->setBarEnabled(radio->itemIndex() == radio->itemCount() - 1);
+                });
                 break;
             case Behaviour::PositionPastFixed:
                 onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
@@ -482,8 +502,8 @@ void EditorWindow::setCompLimitCaptions(int type) {
     if (type != 0 && type != 1) return;
     const auto t = static_cast<std::size_t>(type);
     for (const auto& switched : kCompLimiLabels)
-        if (auto* label = find<QLabel>(switched.label)) label->setText(QString::fromUtf8(switched.captions[t]));
-    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(QString::fromUtf8(kCompLimiBoxTitles[t]));
+        if (auto* label = find<QLabel>(switched.label)) label->setText(qs(switched.captions[t]));
+    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(qs(kCompLimiBoxTitles[t]));
 }
 
 void EditorWindow::compLimitSwitch(int type) {

@@ -18,13 +18,11 @@ TGuitarMulti1Form::TGuitarMulti1Form(QWidget* parent) : EditorWindow(forms::guit
     onBehaviour("MOD_HU_Mode", [this] { MOD_HU_ModeClick(); });
     onBehaviour("MOD_SYN_Wave", [this] { MOD_SYN_WaveClick(); });
     onBehaviour("MOD_SYN_Attack_CheckBox", [this] { MOD_SYN_Attack_CheckBoxClick(); });
-    onBehaviour("Delay_Type", [this] { Delay_TypeClick(); });
     // The defaults were set before these handlers existed; bring the enabling in line.
     harmonistRules();
     MOD_HU_ModeClick();
     MOD_SYN_WaveClick();
     MOD_SYN_Attack_CheckBoxClick();
-    Delay_TypeClick();
 }
 
 void TGuitarMulti1Form::MOD_Harmonist_VoiceClick() { harmonistRules(); }
@@ -71,10 +69,6 @@ void TGuitarMulti1Form::MOD_SYN_WaveClick() {
 
 void TGuitarMulti1Form::MOD_SYN_Attack_CheckBoxClick() {
     enable({"MOD_SYN_Attack", "MOD_SYN_Attack_UpDown"}, valueOf("MOD_SYN_Attack_CheckBox") == 0);
-}
-
-void TGuitarMulti1Form::Delay_TypeClick() {
-    enable({"Delay_TapTime_Bar", "Delay_TapTime_Edit"}, valueOf("Delay_Type") == 1);
 }
 
 void TGuitarMulti1Form::afterRestore() {

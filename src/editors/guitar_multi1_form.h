@@ -17,7 +17,6 @@ public Q_SLOTS:
     void MOD_HU_ModeClick();
     void MOD_SYN_WaveClick();
     void MOD_SYN_Attack_CheckBoxClick();
-    void Delay_TypeClick();
 
 protected:
     void afterRestore() override;

@@ -13,8 +13,23 @@ namespace kq7::forms::blocks {
 using R = DisplayRule;
 using enum Kind;
 
+// COMPRESSOR/LIMITER: the captions that follow the type, COMPRESSOR (0) or LIMITER (1), and
+// the four bars whose positions the window keeps per type (its variant memory).
+struct SwitchedCaption {
+    std::string_view bar;
+    std::string_view label;
+    std::array<std::string_view, 2> captions;
+};
+inline constexpr SwitchedCaption kCompLimiLabels[] = {
+    {"Sustain_Threshold_Bar", "Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
+    {"Attack_Release_Bar",    "Att_Rel_Label", {"ATTACK", "RELEASE"}},
+};
+inline constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
+inline constexpr std::array<std::string_view, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+inline constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
+                                                     "Comp_Limi_Level_Bar"};
+
 // clang-format off
-// COMPRESSOR/LIMITER: captions and bar positions follow the type (the window's variant memory).
 inline constexpr auto kCompLimi = std::to_array<Control>({
     {.name = "Sustain_Threshold_Bar", .caption = "SUSTAIN", .valueBox = "Sus_Thr_Edit", .label = "Sus_Thr_Label"},
     {.name = "Attack_Release_Bar",    .caption = "ATTACK",  .valueBox = "Att_Rel_Edit", .label = "Att_Rel_Label"},
@@ -129,9 +144,20 @@ inline constexpr auto kSlicer = std::to_array<Control>({
     {.name = "MOD_SL_TSens_Bar", .caption = "TRIGGER SENS"},
 });
 
-// DELAY: the TAP type enables the tap time (the window's own behaviour).
+inline constexpr auto kTremoloPan = std::to_array<Control>({
+    {.name = "TP_Mode",     .caption = "MODE", .kind = Radio, .items = lists::kTremoloPan},
+    {.name = "TP_WS_Bar",   .caption = "WAVE SHAPE"},
+    {.name = "TP_Rate_Bar", .caption = "RATE"},
+    {.name = "TP_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "TP_Rate_Bar", .combo = "TP_Rate_BPM"},
+    {.name = "TP_Rate_BPM",  .kind = Combo, .items = lists::kRateNotes},
+    {.name = "TP_Depth_Bar", .caption = "DEPTH"},
+});
+
+// DELAY: the TAP type enables the tap time.
 inline constexpr auto kDelay = std::to_array<Control>({
-    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes},
+    {.name = "Delay_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kDelayTypes,
+     .behaviour = Behaviour::EnablesAtLast, .partner = "Delay_TapTime_Bar"},
     {.name = "Delay_DelayTime_Bar", .caption = "DELAY TIME", .min = -90, .rule = R::NegTimes20, .unit = "msec"},
     {.name = "Delay_DelayTime_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
      .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_Bar", .combo = "Delay_DelayTime_BPM"},
@@ -161,7 +187,7 @@ inline constexpr auto kReverb = std::to_array<Control>({
     {.name = "Reverb_PreDelay_Bar", .caption = "PRE DELAY", .unit = "msec"},
     {.name = "Reverb_Density_Bar",  .caption = "DENSITY", .min = -10},
     {.name = "Reverb_FxLevel_Bar",  .caption = "FX LEVEL"},
-    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut},
+    {.name = "Reverb_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCut, .newRow = true},
     {.name = "Reverb_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 
@@ -180,6 +206,80 @@ inline constexpr auto kMasterLevel = std::to_array<Control>({
 });
 inline constexpr auto kFootVolume = std::to_array<Control>({
     {.name = "Master_FV_Bar", .caption = "LEVEL", .behaviour = Behaviour::LevelBand},
+});
+
+// The large reverb block of the reverb, RSS and dual windows, with every row any of them
+// has: the REVERB 1 form drops TYPE and SIZE, the REVERB 2 form ROOM SIZE and Re. DENSITY.
+inline constexpr auto kLargeReverb = std::to_array<Control>({
+    {.name = "Reverb_Type",         .caption = "TYPE", .kind = Radio, .items = lists::kRoomHall},
+    {.name = "Reverb_Size_Bar",     .caption = "SIZE", .min = -9, .rule = R::OneMinus},
+    {.name = "Reverb_RS_Bar",       .caption = "ROOM SIZE", .min = 56, .max = 326, .def = 326, .rule = R::Tenth382,
+     .unit = "m"},
+    {.name = "Reverb_RTime_Bar",    .caption = "REVERB TIME", .min = -320, .def = -1, .rule = R::NegTenthMin,
+     .unit = "sec"},
+    {.name = "Reverb_PreDelay_Bar", .caption = "PRE DELAY", .min = -200, .unit = "msec"},
+    {.name = "Reverb_Density_Bar",  .caption = "DENSITY"},
+    {.name = "Reverb_RD_Bar",       .caption = "Re. DENSITY"},
+    {.name = "Reverb_ERL_Bar",      .caption = "E.R LEVEL"},
+    {.name = "Reverb_EL_Bar",       .caption = "EFFECT LEVEL"},
+    {.name = "Reverb_LDF", .caption = "L.D Frequency (Hz) :",   .kind = Combo, .items = lists::kLowDampFrequencies, .newRow = true},
+    {.name = "Reverb_LDG", .caption = "LOW DAMP GAIN (dB) :",   .kind = Combo, .items = lists::kDampGains},
+    {.name = "Reverb_HDF", .caption = "H.D Frequency (Hz) :",   .kind = Combo, .items = lists::kHighDampFrequencies, .newRow = true},
+    {.name = "Reverb_HDG", .caption = "HIGH DAMP GAIN (dB) :",  .kind = Combo, .items = lists::kDampGains},
+    {.name = "Reverb_HCF", .caption = "HIGH CUT FILTER (Hz) :", .kind = Combo, .items = lists::kHighCutFilter, .newRow = true},
+});
+inline constexpr std::string_view kTypeAndSize[] = {"Reverb_Type", "Reverb_Size_Bar"};
+inline constexpr std::string_view kRoomSizeAndReDensity[] = {"Reverb_RS_Bar", "Reverb_RD_Bar"};
+inline constexpr auto kRoomSizeReverb = without(kLargeReverb, kTypeAndSize);           // REVERB 1, GATE REVERB
+inline constexpr auto kTypeSizeReverb = without(kLargeReverb, kRoomSizeAndReDensity);  // REVERB 2 and the rest
+inline constexpr auto kReverbBalance = std::to_array<Control>({
+    {.name = "Reverb_BA_Dir_Bar", .caption = "DIR", .def = -100, .behaviour = Behaviour::BalancePair,
+     .partner = "Reverb_BA_Fx_Bar", .disabled = true},
+    {.name = "Reverb_BA_Fx_Bar",  .caption = "FX", .behaviour = Behaviour::BalancePair, .partner = "Reverb_BA_Dir_Bar"},
+});
+
+// The SINGLE and 3TAP delays of REVERB 1, DELAY and the delay windows.
+inline constexpr auto kSingleDelay = std::to_array<Control>({
+    {.name = "DS_DelayTime_Bar", .caption = "DELAY TIME", .min = -90, .rule = R::NegTimes20, .unit = "msec"},
+    {.name = "DS_DelayTime_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
+     .behaviour = Behaviour::TempoSync, .bar = "DS_DelayTime_Bar", .combo = "DS_DelayTime_BPM"},
+    {.name = "DS_DelayTime_BPM", .kind = Combo, .items = lists::kDelayNotes},
+    {.name = "DS_FineTime_Bar",  .caption = "FINE TIME", .min = -20, .unit = "msec"},
+    {.name = "DS_FeedBack_Bar",  .caption = "FEEDBACK"},
+    {.name = "DS_FxLevel_Bar",   .caption = "FX LEVEL", .min = -120},
+    {.name = "DS_HDG_Bar",       .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB"},
+    {.name = "DS_HighCut",       .caption = "HIGH CUT FILTER :", .kind = Combo, .items = lists::kHighCut},
+});
+inline constexpr auto k3TapDelay = std::to_array<Control>({
+    {.name = "D3_DT_Bar",      .caption = "DELAY TIME", .min = -90, .rule = R::NegTimes20, .unit = "msec"},
+    {.name = "D3_DT_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "D3_DT_Bar", .combo = "D3_DT_BPM"},
+    {.name = "D3_DT_BPM",  .kind = Combo, .items = lists::kDelayNotes},
+    {.name = "D3_FT_Bar",  .caption = "FINE TIME", .min = -20, .unit = "msec"},
+    {.name = "D3_FB_Bar",  .caption = "FEEDBACK"},
+    {.name = "D3_FL_Bar",  .caption = "FX LEVEL", .min = -120},
+    {.name = "D3_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB"},
+    {.name = "D3_HC",      .caption = "HIGH CUT FILTER :", .kind = Combo, .items = lists::kHighCut},
+    {.name = "D3_TL_Bar",  .caption = "TIME [L]", .min = -399, .rule = R::OneMinus, .unit = "%"},
+    {.name = "D3_TR_Bar",  .caption = "TIME [R]", .min = -399, .rule = R::OneMinus, .unit = "%"},
+    {.name = "D3_LC_Bar",  .caption = "LEVEL [C]"},
+    {.name = "D3_LL_Bar",  .caption = "LEVEL [L]"},
+    {.name = "D3_LR_Bar",  .caption = "LEVEL [R]"},
+});
+
+// STEREO CHORUS of REVERB 2, CHORUS RSS and the dual windows.
+inline constexpr auto kStereoChorus = std::to_array<Control>({
+    {.name = "Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
+    {.name = "Chorus_DS",       .caption = "Direct Switch", .kind = Radio, .items = lists::kOffOn},
+    {.name = "Chorus_Rate_Bar", .caption = "RATE"},
+    {.name = "Chorus_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "Chorus_Rate_Bar", .combo = "Chorus_Rate_BPM"},
+    {.name = "Chorus_Rate_BPM",     .kind = Combo, .items = lists::kRateNotes},
+    {.name = "Chorus_Depth_Bar",    .caption = "DEPTH"},
+    {.name = "Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
+    {.name = "Chorus_EFLevel_Bar",  .caption = "EFFECT LEVEL"},
+    {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
+    {.name = "Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
 });
 
 // Group boxes under the names every window gives them.
@@ -216,9 +316,18 @@ inline constexpr GroupBox kMasterLevelBoxes[] = {
     {.name = "Master_FV_GroupBox",    .caption = "FOOT VOLUME", .controls = kFootVolume,  .in = "Master_GroupBox"},
 };
 
+inline constexpr GroupBox kReverbBalanceBoxes[] = {
+    {.name = "GroupBox1", .caption = "BALANCE", .controls = kReverbBalance},
+};
+inline constexpr GroupBox kStereoChorusBoxes[] = {
+    {.name = "Chorus_GroupBox", .caption = "STEREO CHORUS", .controls = kStereoChorus},
+};
+
 // Whole tabs. The type combo's name differs from window to window, so tabs with types are
 // written out by each window.
 inline constexpr Tab kEqTab = {.caption = "4BAND EQ", .onOff = "EQ_RadioGroup", .boxes = kEqBoxes};
+// The same block on a tab captioned "EQ" (the reverb, RSS, delay and dual windows).
+inline constexpr Tab kPlainEqTab = {.caption = "EQ", .onOff = "EQ_RadioGroup", .boxes = kEqBoxes};
 inline constexpr Tab kDelayTab = {.caption = "DELAY", .onOff = "Delay_RadioGroup", .boxes = kDelayBoxes};
 inline constexpr Tab kChorusTab = {.caption = "CHORUS", .onOff = "Chorus_RadioGroup", .boxes = kChorusBoxes};
 inline constexpr Tab kReverbTab = {.caption = "REVERB", .onOff = "Reverb_RadioGroup", .boxes = kReverbBoxes};

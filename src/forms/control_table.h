@@ -27,6 +27,7 @@ enum class Behaviour {
     // radio: as Position in a chain whose place "2" belongs to the `fixedTab` block and is
     // never offered (items are places 1, 3..9); the window's first tab stays in front of it
     PositionPastFixed,
+    EnablesAtLast,  // radio: its last item enables the `partner` bar and value box, others disable them
 };
 
 struct Control {
@@ -59,6 +60,12 @@ struct Control {
     DisplayRule secondRule = DisplayRule::Neg;
     std::string_view captionBelow = {};
     std::string_view fixedTab = {};  // PositionPastFixed: on/off group of the fixed block's tab
+    // Bar: words at the ends of its scale in place of numbers ("L" at the top, "R" below).
+    std::string_view scaleTop = {};
+    std::string_view scaleBottom = {};
+    // The window keeps the value but no store slot does, so patches and the unit never see
+    // it (MULTI TAP DELAY's feedback note list).
+    bool unstored = false;
 };
 
 struct GroupBox {
@@ -86,6 +93,7 @@ struct Tab {
     TypeSwitch typeSwitch = TypeSwitch::None;
     std::span<const Control> header = {};  // beside the type combo (position groups)
     std::span<const GroupBox> boxes = {};
+    std::string_view banner = {};  // a large red title above the boxes ("TAP 1")
 };
 
 struct WindowTable {
@@ -95,6 +103,7 @@ struct WindowTable {
     std::span<const Tab> tabs;
     std::string_view okButton = "Ok_BitBtn";
     int startupGauge = -1;  // progress the window reports when created during start-up
+    bool sizeable = false;  // the border can be dragged; every other window has a fixed size
 };
 
 // A parameter control of a table as the window shows it: its tab, and its row (on/off
@@ -104,7 +113,7 @@ struct TableControl {
     Control row;
 };
 
-// Every parameter control of a window's table in tab order: per tab its on/off group,
+// Every parameter control of a window's table that the store keeps, in tab order: per tab its on/off group,
 // its type combo, its header, then the controls of each group box.
 std::vector<TableControl> tableControls(const WindowTable& table);
 

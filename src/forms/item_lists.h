@@ -59,6 +59,32 @@ inline constexpr Item kDelayTypes[] = {"SINGLE", "TAP"};
 inline constexpr Item kChorusModes[] = {"MONO", "ST."};
 inline constexpr Item kReverbTypes[] = {"ROOM 1", "ROOM 2", "HALL 1", "HALL 2", "PLATE"};
 inline constexpr Item kTremoloPan[] = {"TREMOLO", "PAN"};
+// The large reverb block's damping and filter lists.
+inline constexpr Item kLowDampFrequencies[] = {
+    "55",  "110", "165",  "220",  "280",  "340",  "400",  "500",  "630",
+    "800", "1000", "1250", "1600", "2000", "2500", "3150", "4000",
+};
+// -36 to -12 in steps of 1, then to 0 in steps of 0.5; the unit's list reads ".-24.0".
+inline constexpr Item kDampGains[] = {
+    "-36.0", "-35.0", "-34.0", "-33.0", "-32.0", "-31.0", "-30.0", "-29.0", "-28.0", "-27.0",
+    "-26.0", "-25.0", ".-24.0", "-23.0", "-22.0", "-21.0", "-20.0", "-19.0", "-18.0", "-17.0",
+    "-16.0", "-15.0", "-14.0", "-13.0", "-12.0", "-11.5", "-11.0", "-10.5", "-10.0", "-9.5",
+    "-9.0",  "-8.5",  "-8.0",  "-7.5",  "-7.0",  "-6.5",  "-6.0",  "-5.5",  "-5.0",  "-4.5",
+    "-4.0",  "-3.5",  "-3.0",  "-2.5",  "-2.0",  "-1.5",  "-1.0",  "-0.5",  "0.0",
+};
+inline constexpr Item kHighDampFrequencies[] = {
+    "4000",  "5000",  "6000",  "7000",  "8000",  "9000",  "10000", "11000", "12000",
+    "13000", "14000", "15000", "16000", "17000", "18000", "19000", "20000",
+};
+inline constexpr Item kHighCutFilter[] = {
+    "200",   "300",   "400",   "500",   "600",   "700",   "800",   "900",   "1000",  "1100",
+    "1200",  "1300",  "1400",  "1500",  "1600",  "1700",  "1800",  "1900",  "2000",  "3000",
+    "4000",  "5000",  "6000",  "7000",  "8000",  "9000",  "10000", "11000", "12000", "13000",
+    "14000", "16000", "18000", "20000",
+};
+inline constexpr Item kRoomHall[] = {"ROOM", "HALL"};
+inline constexpr Item kSyncInvert[] = {"SYNC", "INVERT"};
+inline constexpr Item kSingle3Tap[] = {"SINGLE", "3TAP"};
 // 2x2 CHORUS crossover: "100 Hz" to "4000 Hz".
 inline constexpr std::span<const Item> kXover = std::span<const Item>(kEqFrequencies).first(17);
 

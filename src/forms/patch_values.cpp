@@ -1,5 +1,6 @@
 #include "forms/patch_values.h"
 
+#include "forms/blocks.h"
 #include "forms/windows.h"
 #include "model/slot_maps.h"
 
@@ -50,6 +51,12 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
         if (caption.empty())  // a note list: named by the check box that switches to it
             for (const auto& o : controls)
                 if (o.row.combo == c.row.name) caption = o.row.caption;
+        if (c.tab->typeSwitch == TypeSwitch::CompLimit) {  // captions by the type, as a load sets them
+            const int type = store.get(model::slotOf(map, c.tab->typeCombo));
+            for (const auto& switched : blocks::kCompLimiLabels)
+                if (switched.bar == c.row.name && (type == 0 || type == 1))
+                    caption = switched.captions[static_cast<std::size_t>(type)];
+        }
         out.push_back({c.tab->caption, caption, c.row.name, shownText(c.row, store.get(slot))});
     }
     return out;

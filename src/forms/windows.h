@@ -11,7 +11,21 @@
 
 // X(table function, window class)
 #define KQ7_EDITOR_WINDOWS(X)                \
-    X(guitarMulti1Table, TGuitarMulti1Form)
+    X(guitarMulti1Table, TGuitarMulti1Form)  \
+    X(guitarMulti2Table, TGuitarMulti2Form)  \
+    X(bassMultiTable, EditorWindow)          \
+    X(acousticMultiTable, EditorWindow)      \
+    X(keyboardMultiTable, EditorWindow)      \
+    X(reverb1Table, EditorWindow)            \
+    X(reverb2Table, EditorWindow)            \
+    X(gateReverbTable, EditorWindow)         \
+    X(rss2chTable, EditorWindow)             \
+    X(delayRssTable, EditorWindow)           \
+    X(chorusRssTable, EditorWindow)          \
+    X(reverbRssTable, EditorWindow)          \
+    X(delayTable, EditorWindow)              \
+    X(multiTapDelayTable, EditorWindow)      \
+    X(tapeEcho201Table, EditorWindow)
 
 namespace kq7::forms {
 

@@ -12,7 +12,10 @@
 #include "app/patch_transmitter.h"
 #include "app/system_facts.h"
 #include "editors/controls.h"
+#include "forms/patch_values.h"
+#include "forms/windows.h"
 #include "midi/midi_service.h"
+#include "model/slot_maps.h"
 #include "model/transmit.h"
 #include "protocol/message.h"
 #include "shell_fakes.h"
@@ -105,6 +108,49 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     EXPECT_EQ(bar(*window, "Sustain_Threshold_Bar")->value(), -70);
     EXPECT_EQ(form->currentFileName(), file);
 }
+
+// Every registered window on the musician's path: the wizard opens it with the unit's
+// defaults, OK sends the algorithm and then the window's values, exactly as kq7-tool new
+// would have stored them.
+class SimulatedUnitWindowFlow : public SimulatedUnitFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimulatedUnitWindowFlow, TheWizardOpensTheWindowAndOkSendsItsDefaults) {
+    const int type = GetParam();
+    const QString windowClass = QString::fromUtf8(forms::windowTable(type)->className.data(),
+                                                  static_cast<qsizetype>(forms::windowTable(type)->className.size()));
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
+                                   click(d, "Next");
+                               }});
+    prompts.windows.push_back({"TSoundCreateForm2", [=](QDialog& d) {
+                                   choose(d, "AlgorithmType", type);
+                                   click(d, "Button1");
+                               }});
+    const std::string ok(forms::windowTable(type)->okButton);
+    prompts.windows.push_back({windowClass, [=](QDialog& d) { click(d, ok.c_str()); }});
+    form->SoundCreateClick();
+
+    const std::vector<Bytes> got = service.simulator().received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front(), protocol::parameterMessage({0x20, 0x00, 0x00}, type, 4)) << "the algorithm first";
+    model::MessageRecorder expected;
+    model::transmit(type, form->store(), expected);
+    EXPECT_EQ(std::vector<Bytes>(got.begin() + 1, got.end()), expected.messages);
+    const auto defaults = forms::windowDefaults(type);
+    for (const auto& entry : model::slotMap(type))
+        EXPECT_EQ(form->store().get(entry.slot), defaults->get(entry.slot)) << entry.control;
+    EXPECT_EQ(service.simulator().malformedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SimulatedUnitWindowFlow,
+                         ::testing::ValuesIn([] {
+                             std::vector<int> types;
+                             for (const auto* t : forms::windowTables()) types.push_back(t->algorithmType);
+                             return types;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(forms::windowTable(info.param)->className);
+                         });
 
 }  // namespace
 }  // namespace kq7::app::testing

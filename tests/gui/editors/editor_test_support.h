@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMap>
+#include <QSet>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -62,10 +63,17 @@ inline QStringList tabCaptions(const EditorWindow& w) {
 }
 
 // Every parameter control's raw value, and every value box's text, by name.
+// The raw values of every control whose value the store keeps.
 inline QMap<QString, int> rawValues(const EditorWindow& w) {
+    QSet<QString> unstored;
+    for (const auto& tab : w.table().tabs)
+        for (const auto& box : tab.boxes)
+            for (const auto& c : box.controls)
+                if (c.unstored) unstored.insert(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
     QMap<QString, int> values;
     for (auto* widget : w.findChildren<QWidget*>())
-        if (auto* c = asRawControl(widget)) values.insert(widget->objectName(), c->rawValue());
+        if (auto* c = asRawControl(widget); c && !unstored.contains(widget->objectName()))
+            values.insert(widget->objectName(), c->rawValue());
     return values;
 }
 

@@ -21,8 +21,10 @@ TEST_P(EveryWindowLayout, GivesEveryControlItsRoomOnEveryTabAndType) {
     auto w = createEditorWindow(GetParam());
     ASSERT_NE(w, nullptr);
     w->show();
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());  // fixed size
     const WindowTable& table = w->table();
+    if (!table.sizeable) {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());  // fixed size
+    }
     for (int i = 0; i < w->tabWidget()->count(); ++i) {
         w->tabWidget()->setCurrentIndex(i);
         const std::string caption = w->tabWidget()->tabText(i).toStdString();

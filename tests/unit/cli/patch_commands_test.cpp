@@ -98,6 +98,8 @@ TEST_F(ToolPatch, ShowPrintsEachControlAsTheWindowShowsIt) {
     for (const char* line : {
              "\nCOMPRESSRO/LIMITER | EFFECT ON/OFF | Comp_Limi_RadioGroup | OFF\n",
              "\nCOMPRESSRO/LIMITER | EFFECT TYPE : | EffectType_Select_1 | LIMITER\n",
+             "\nCOMPRESSRO/LIMITER | THRESHOLD | Sustain_Threshold_Bar | 0\n",  // the limiter's captions
+             "\nCOMPRESSRO/LIMITER | RELEASE | Attack_Release_Bar | 0\n",
              "\nREVERB | REVERB TIME | Reverb_RTime_Bar | 3.5 sec\n",
              "\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 6 dB\n",
              "\nMASTER | MIDI -> BPM | Master_BPM_Midi_CheckBox | ON\n",
