@@ -107,6 +107,8 @@ QWidget* EditorWindow::widget(std::string_view name) const { return widgets_.val
 
 void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
     if (name.empty()) return;
+    if (widgets_.contains(qs(name)))  // the table would address two widgets by one name
+        throw std::logic_error(std::string(table_.className) + ": two widgets named \"" + std::string(name) + "\"");
     widget->setObjectName(qs(name));
     widgets_.insert(qs(name), widget);
 }
@@ -182,7 +184,7 @@ void EditorWindow::buildTab(const Tab& tab) {
 }
 
 QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent) {
-    auto* group = new QGroupBox(qs(box.caption), parent);
+    QWidget* group = box.pageControl.empty() ? new QGroupBox(qs(box.caption), parent) : new QWidget(parent);
     registerWidget(box.name, group);
     auto* v = new QVBoxLayout(group);
     v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
@@ -195,20 +197,25 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
                            [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
     };
 
-    auto* strips = new QHBoxLayout;
-    int stripsWidth = 0;
+    // Bars stand side by side, in rows where a bar starts a new one.
+    std::vector<std::pair<QHBoxLayout*, int>> barRows;  // each row with its bars' widths
     for (const auto& c : box.controls) {
         if (c.kind != Kind::Bar) continue;
+        if (barRows.empty() || c.newRow) barRows.emplace_back(new QHBoxLayout, 0);
         QWidget* strip = buildBarStrip(c, box.controls, group);
-        stripsWidth += strip->sizeHint().width();
-        strips->addWidget(strip, 0, Qt::AlignTop);
+        barRows.back().second += strip->sizeHint().width();
+        barRows.back().first->addWidget(strip, 0, Qt::AlignTop);
     }
     // Bars spread out as far as a box of fixed width lets them.
-    const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
     const int inside = box.width - 2 * kBoxMargin - kBoxFrame;
-    const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
-    strips->setSpacing(std::clamp(room, 4, kStripSpacing));
-    strips->addStretch();
+    int barsWidth = 0;
+    for (auto& [strips, stripsWidth] : barRows) {
+        const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
+        const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
+        strips->setSpacing(std::clamp(room, 4, kStripSpacing));
+        strips->addStretch();
+        barsWidth = std::max(barsWidth, strips->sizeHint().width());
+    }
 
     std::vector<QWidget*> options;
     for (const auto& c : box.controls) {
@@ -218,7 +225,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     }
 
     // Options flow in rows as wide as the box (or its bars) allow.
-    const int limit = box.width > 0 ? inside : std::max(strips->sizeHint().width(), 420);
+    const int limit = box.width > 0 ? inside : std::max(barsWidth, 420);
     QHBoxLayout* row = nullptr;
     int used = 0;  // widths of the row so far, each with the gap after it
     for (auto* w : options) {
@@ -235,11 +242,24 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         row->insertWidget(row->count() - 1, w, 0, qobject_cast<QCheckBox*>(w) ? Qt::AlignBottom : Qt::AlignTop);
         used += width + kOptionGap;
     }
-    if (strips->count() > 1) v->addLayout(strips);
+    for (auto& [strips, stripsWidth] : barRows) v->addLayout(strips);
 
     auto* inner = new QHBoxLayout;
-    for (const auto& b : tab.boxes)
-        if (b.in == box.name) inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+    QTabWidget* pages = nullptr;
+    for (const auto& b : tab.boxes) {
+        if (b.in != box.name) continue;
+        if (b.pageControl.empty()) {
+            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+            continue;
+        }
+        if (!pages || pages->objectName() != qs(b.pageControl)) {
+            pages = new QTabWidget(group);
+            pages->setUsesScrollButtons(false);  // every page's tab in sight
+            registerWidget(b.pageControl, pages);
+            inner->addWidget(pages, 0, Qt::AlignTop);
+        }
+        pages->addTab(buildGroupBox(tab, b, pages), qs(b.caption));
+    }
     if (inner->count() > 0) {
         inner->addStretch();
         v->addLayout(inner);

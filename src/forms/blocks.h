@@ -181,6 +181,13 @@ inline constexpr auto kChorus = std::to_array<Control>({
     {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 
+// CHORUS with a low cut beside its high cut.
+inline constexpr auto kChorusLowCut = joined(replaced(kChorus, {
+    {.name = "Chorus_HighCut", .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
+}), std::to_array<Control>({
+    {.name = "Chorus_LowCut", .caption = "LOW CUT :", .kind = Combo, .items = lists::kLowCutWithFlat},
+}));
+
 inline constexpr auto kReverb = std::to_array<Control>({
     {.name = "Reverb_Type",         .caption = "TYPE", .kind = Radio, .items = lists::kReverbTypes, .columns = 3},
     {.name = "Reverb_RTime_Bar",    .caption = "REVERB TIME", .def = -1, .rule = R::NegTenthMin, .unit = "sec"},
@@ -267,6 +274,21 @@ inline constexpr auto k3TapDelay = std::to_array<Control>({
     {.name = "D3_LR_Bar",  .caption = "LEVEL [R]"},
 });
 
+// The delays of the DELAY window, reaching 2800 msec, with a direct level; the dual windows
+// derive theirs.
+inline constexpr auto kDirectSingleDelay = joined(
+    replaced(kSingleDelay, {
+        {.name = "DS_DelayTime_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "DS_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "DS_DL_Bar", .caption = "DIR LEVEL"}}));
+inline constexpr auto kDirect3TapDelay = joined(
+    replaced(k3TapDelay, {
+        {.name = "D3_DT_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "D3_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "D3_DL_Bar", .caption = "DIR LEVEL"}}));
+
 // STEREO CHORUS of REVERB 2, CHORUS RSS and the dual windows.
 inline constexpr auto kStereoChorus = std::to_array<Control>({
     {.name = "Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
@@ -281,6 +303,72 @@ inline constexpr auto kStereoChorus = std::to_array<Control>({
     {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
     {.name = "Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
 });
+
+// COMPRESSOR and LIMITER as two types with their own bars (no variant memory).
+inline constexpr auto kComp = std::to_array<Control>({
+    {.name = "COMP_TH_Bar",    .caption = "THRESHOLD"},
+    {.name = "COMP_AT_Bar",    .caption = "ATTACK"},
+    {.name = "COMP_RE_Bar",    .caption = "RELEASE"},
+    {.name = "COMP_RA",        .caption = "RATIO :", .kind = Combo, .items = lists::kCompRatios},
+    {.name = "COMP_TO_Bar",    .caption = "TONE", .min = -50, .max = 50},
+    {.name = "COMP_Level_Bar", .caption = "LEVEL"},
+});
+inline constexpr auto kLimi = std::to_array<Control>({
+    {.name = "LIMI_TH_Bar",    .caption = "THRESHOLD"},
+    {.name = "LIMI_RE_Bar",    .caption = "RELEASE"},
+    {.name = "LIMI_TO_Bar",    .caption = "TONE"},
+    {.name = "LIMI_Level_Bar", .caption = "LEVEL"},
+});
+
+inline constexpr auto kEnhancer = std::to_array<Control>({
+    {.name = "EN_Sens_Bar",  .caption = "SENS"},
+    {.name = "EN_Freq",      .caption = "FREQUENCY :", .kind = Combo, .items = lists::kKhzFrequencies},
+    {.name = "EN_ML_Bar",    .caption = "MIX LEVEL"},
+    {.name = "EN_LML_Bar",   .caption = "LoMIX LEVEL"},
+    {.name = "EN_Level_Bar", .caption = "LEVEL"},
+});
+
+// STEREO CHORUS without its direct switch, the cuts side by side (VOCODER, VOICE TRANSFORMER).
+inline constexpr std::string_view kDirectSwitch[] = {"Chorus_DS"};
+inline constexpr auto kVoiceChorus = replaced(without(kStereoChorus, kDirectSwitch), {
+    {.name = "Chorus_HighCut", .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
+});
+
+// STEREO CHORUS of the modulation blocks.
+inline constexpr auto kModStereoChorus = std::to_array<Control>({
+    {.name = "MOD_Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
+    {.name = "MOD_Chorus_Rate_Bar", .caption = "RATE"},
+    {.name = "MOD_Chorus_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
+     .bar = "MOD_Chorus_Rate_Bar", .combo = "MOD_Chorus_Rate_BPM"},
+    {.name = "MOD_Chorus_Rate_BPM",     .kind = Combo, .items = lists::kRateNotes},
+    {.name = "MOD_Chorus_Depth_Bar",    .caption = "DEPTH"},
+    {.name = "MOD_Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
+    {.name = "MOD_Chorus_EFLevel_Bar",  .caption = "EFFECT LEVEL"},
+    {.name = "MOD_Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
+    {.name = "MOD_Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
+});
+
+// Stereo delay: the levels of both channels, and each channel's times (its own page).
+inline constexpr auto kStereoDelayLevels = std::to_array<Control>({
+    {.name = "Delay_FxLevel_Bar",  .caption = "FX LEVEL", .min = -120},
+    {.name = "Delay_DirLevel_Bar", .caption = "DIR LEVEL"},
+    {.name = "Delay_HDG_Bar",      .caption = "H.D GAIN", .min = -50, .def = -50, .rule = R::NegMinus50, .unit = "dB"},
+    {.name = "Delay_HighCut",      .caption = "HIGH CUT FILTER :", .kind = Combo, .items = lists::kHighCut},
+});
+inline constexpr auto kDelayChannelL = std::to_array<Control>({
+    {.name = "Delay_DelayTime_L_Bar", .caption = "DELAY TIME", .min = -70, .rule = R::NegTimes20, .unit = "msec"},
+    {.name = "Delay_DelayTime_L_CheckBox", .caption = "DELAY TIME -> BPM ", .kind = Check,
+     .behaviour = Behaviour::TempoSync, .bar = "Delay_DelayTime_L_Bar", .combo = "Delay_DelayTime_L_BPM"},
+    {.name = "Delay_DelayTime_L_BPM", .kind = Combo, .items = lists::kDelayNotes},
+    {.name = "Delay_FineTime_L_Bar",  .caption = "FINE TIME", .min = -20, .unit = "msec"},
+    {.name = "Delay_FeedBack_L_Bar",  .caption = "FEEDBACK"},
+});
+inline constexpr std::pair<std::string_view, std::string_view> kLToR[] = {
+    {"Delay_DelayTime_L_Bar", "Delay_DelayTime_R_Bar"}, {"Delay_DelayTime_L_CheckBox", "Delay_DelayTime_R_CheckBox"},
+    {"Delay_DelayTime_L_BPM", "Delay_DelayTime_R_BPM"}, {"Delay_FineTime_L_Bar", "Delay_FineTime_R_Bar"},
+    {"Delay_FeedBack_L_Bar", "Delay_FeedBack_R_Bar"},
+};
+inline constexpr auto kDelayChannelR = renamed(kDelayChannelL, kLToR);
 
 // Group boxes under the names every window gives them.
 inline constexpr GroupBox kCompLimiBoxes[] = {
@@ -304,6 +392,13 @@ inline constexpr GroupBox kChorusBoxes[] = {
 };
 inline constexpr GroupBox kReverbBoxes[] = {
     {.name = "Reverb_GroupBox", .caption = "REVERB", .controls = kReverb},
+};
+inline constexpr GroupBox kCompBoxes[] = {
+    {.name = "COMP_GroupBox", .caption = "COMPRESSOR", .controls = kComp, .variant = 0, .width = 500},
+    {.name = "LIMI_GroupBox", .caption = "LIMITER",    .controls = kLimi, .variant = 1, .width = 300},
+};
+inline constexpr GroupBox kEnhancerBoxes[] = {
+    {.name = "WAH_GroupBox2", .caption = "ENHANCER", .controls = kEnhancer},
 };
 inline constexpr GroupBox kMasterBoxes[] = {
     {.name = "Master_GroupBox",       .caption = "MASTER"},

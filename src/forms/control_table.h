@@ -53,7 +53,7 @@ struct Control {
     bool disabled = false;           // starts disabled
     int tick = 0;                    // bar: tick interval and page step; 0 = by its range
     int page = 0;
-    bool newRow = false;             // option (not a bar): starts a new row in its group box
+    bool newRow = false;             // starts a new row of options, or of bars, in its group box
     // Bar with a second value box below the first, showing the position by its own rule,
     // captioned below the bar ("HORN" above, "ROTOR" below).
     std::string_view secondBox = {};
@@ -75,6 +75,9 @@ struct GroupBox {
     int variant = -1;          // type index whose box this is; -1 = always shown
     int width = 0;             // width when shown; 0 = as wide as the controls need
     std::string_view in = {};  // the enclosing group box, for boxes inside boxes
+    // A page (captioned `caption`, no frame) of this page control inside the `in` box,
+    // instead of a box of its own. Pages of one page control follow each other in the table.
+    std::string_view pageControl = {};
 };
 
 enum class TypeSwitch {

@@ -87,5 +87,11 @@ inline constexpr Item kSyncInvert[] = {"SYNC", "INVERT"};
 inline constexpr Item kSingle3Tap[] = {"SINGLE", "3TAP"};
 // 2x2 CHORUS crossover: "100 Hz" to "4000 Hz".
 inline constexpr std::span<const Item> kXover = std::span<const Item>(kEqFrequencies).first(17);
+// Enhancer and de-esser frequencies.
+inline constexpr Item kKhzFrequencies[] = {
+    "1.00 kHz", "1.25 kHz", "1.60 kHz", "2.00 kHz", "2.50 kHz",  "3.15 kHz",
+    "4.00 kHz", "5.00 kHz", "6.30 kHz", "8.00 kHz", "10.00 kHz",
+};
+inline constexpr Item kCompRatios[] = {"1.5 : 1", "2 : 1", "4 : 1", "100 : 1"};
 
 }  // namespace kq7::forms::lists

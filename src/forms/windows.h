@@ -25,7 +25,21 @@
     X(reverbRssTable, EditorWindow)          \
     X(delayTable, EditorWindow)              \
     X(multiTapDelayTable, EditorWindow)      \
-    X(tapeEcho201Table, EditorWindow)
+    X(tapeEcho201Table, EditorWindow)        \
+    X(rotaryMultiTable, EditorWindow)        \
+    X(vocalMultiTable, EditorWindow)         \
+    X(vocoderTable, EditorWindow)            \
+    X(voiceTransformTable, EditorWindow)     \
+    X(isolatorTable, EditorWindow)           \
+    X(lofiProcessorTable, EditorWindow)      \
+    X(stFlangerDlyTable, EditorWindow)       \
+    X(stPhaserDlyTable, EditorWindow)        \
+    X(stChorusDlyTable, EditorWindow)        \
+    X(stereoPsDlyTable, EditorWindow)        \
+    X(reverbReverbTable, EditorWindow)       \
+    X(chorusReverbTable, EditorWindow)       \
+    X(delayReverbTable, EditorWindow)        \
+    X(delayChorusTable, EditorWindow)
 
 namespace kq7::forms {
 

@@ -1,6 +1,6 @@
-// Every tab of every registered window, and every type of a block with variant group
-// boxes, gives each text and control the room it needs. Registered twice: at the normal
-// scale and with QT_SCALE_FACTOR=2.
+// Every tab of every registered window, every type of a block with variant group boxes and
+// every page of a page control inside a tab, gives each text and control the room it needs.
+// Registered twice: at the normal scale and with QT_SCALE_FACTOR=2.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,23 @@ namespace {
 using namespace test;
 
 class EveryWindowLayout : public ::testing::TestWithParam<int> {};
+
+// The current tab, once per page of each page control inside it (as the user turns them).
+void expectRoomOnEveryPage(EditorWindow& w, const std::string& where) {
+    QApplication::processEvents();
+    expectRoomForEverything(w, where);
+    for (auto* pages : w.tabWidget()->currentWidget()->findChildren<QTabWidget*>()) {
+        if (!pages->isVisible()) continue;
+        const int current = pages->currentIndex();
+        for (int p = 0; p < pages->count(); ++p) {
+            if (p == current) continue;
+            pages->setCurrentIndex(p);
+            QApplication::processEvents();
+            expectRoomForEverything(w, where + " page " + pages->tabText(p).toStdString());
+        }
+        pages->setCurrentIndex(current);
+    }
+}
 
 TEST_P(EveryWindowLayout, GivesEveryControlItsRoomOnEveryTabAndType) {
     auto w = createEditorWindow(GetParam());
@@ -34,14 +51,12 @@ TEST_P(EveryWindowLayout, GivesEveryControlItsRoomOnEveryTabAndType) {
         ASSERT_NE(tab, nullptr) << caption;
         const bool variants = tab->typeSwitch != TypeSwitch::None && tab->typeSwitch != TypeSwitch::CompLimit;
         if (!variants) {
-            QApplication::processEvents();
-            expectRoomForEverything(*w, caption);
+            expectRoomOnEveryPage(*w, caption);
             continue;
         }
         for (int t = static_cast<int>(tab->types.size()) - 1; t >= 0; --t) {
             pick(*w, tab->typeCombo, t);
-            QApplication::processEvents();
-            expectRoomForEverything(*w, caption + " type " + std::to_string(t));
+            expectRoomOnEveryPage(*w, caption + " type " + std::to_string(t));
         }
     }
 }
