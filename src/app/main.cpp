@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "ui/qt_prompts.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/editor_windows.h"
 #include "app/patch_transmitter.h"
@@ -44,6 +45,10 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    if (const auto text = kq7::app::informationRequested(argc, argv)) {
+        std::fputs(qPrintable(*text), stdout);
+        return 0;
+    }
     if (!displayNamed()) {
         std::fputs(kNoDisplayText, stderr);
         return kNoDisplayExit;
@@ -52,6 +57,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     kq7::app::configureApplication();
+    const kq7::app::EditorCommandLine commandLine = kq7::app::parseEditorArguments(QApplication::arguments().mid(1));
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "kq7-editor: %s\n", qPrintable(commandLine.error));
+        return kq7::app::kEditorUsageExit;
+    }
 
     kq7::ui::QtPrompts prompts;
     kq7::midi::MidiService midiService;
@@ -59,7 +69,7 @@ int main(int argc, char** argv) {
     kq7::app::EditorWindows editors(prompts);
     kq7::app::ModelTransmitter transmitter;
     try {
-        if (QApplication::arguments().contains(QStringLiteral("--startup-report"))) {
+        if (commandLine.startupReport) {
             // Measured without the splash and with a lock of its own beside any running copy.
             kq7::app::StartupOptions options;
             options.splash = false;
@@ -67,7 +77,8 @@ int main(int argc, char** argv) {
             return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, options,
                                            [&] { return sinceMain.elapsed(); });
         }
-        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()});
+        const QStringList files = commandLine.file.isEmpty() ? QStringList() : QStringList{commandLine.file};
+        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, {}, files);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));
         return 1;
