@@ -41,6 +41,12 @@ TEST(ControlTables, AgreeWithTheSlotMaps) {
         std::set<std::string_view> mapped;
         for (const auto& entry : model::slotMap(type)) {
             mapped.insert(entry.control);
+            if (!entry.alternate.empty()) {
+                mapped.insert(entry.alternate);
+                const auto alt = kinds.find(entry.alternate);
+                ASSERT_NE(alt, kinds.end()) << "slot " << entry.slot << " " << entry.alternate << " has no control";
+                EXPECT_EQ(alt->second, kinds.at(entry.control)) << entry.alternate;
+            }
             const auto it = kinds.find(entry.control);
             ASSERT_NE(it, kinds.end()) << "slot " << entry.slot << " " << entry.control << " has no control";
             if (const auto byName = kindByName(entry.control))
