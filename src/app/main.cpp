@@ -56,15 +56,12 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    QApplication::setApplicationName(QStringLiteral("kq7-editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KQ-7 Editor"));
-    QApplication::setDesktopFileName(QStringLiteral("org.kq7editor.KQ7Editor"));
+    kq7::app::configureApplication();
     const kq7::app::EditorCommandLine commandLine = kq7::app::parseEditorArguments(QApplication::arguments().mid(1));
     if (!commandLine.error.isEmpty()) {
         std::fprintf(stderr, "kq7-editor: %s\n", qPrintable(commandLine.error));
         return kq7::app::kEditorUsageExit;
     }
-    kq7::app::configureIconTheme();
 
     kq7::ui::QtPrompts prompts;
     kq7::midi::MidiService midiService;

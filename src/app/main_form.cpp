@@ -26,6 +26,7 @@
 #include "app/patch_select_form.h"
 #include "app/patch_transmitter.h"
 #include "app/program_icon.h"
+#include "app/tool_icon.h"
 #include "ui/prompts.h"
 #include "app/simulator_monitor.h"
 #include "app/sound_create_forms.h"
@@ -135,7 +136,11 @@ void forEachName(std::string_view names, F&& f) {
 class TMainForm::ProgressOutput : public PatchOutput {
 public:
     explicit ProgressOutput(TMainForm& form) : form_(form) {}
-    void send(std::span<const std::uint8_t> message) override { form_.services_.midi.sendParameterMessage(message); }
+    void send(std::span<const std::uint8_t> message) override {
+        ++handed_;
+        form_.services_.midi.sendParameterMessage(message);
+    }
+    int handed() const { return handed_; }
     void setProgressMaximum(int maximum) override { form_.progress_->setMaximum(maximum); }
     void progressStep() override {
         form_.queuedProgress_ = std::min(form_.queuedProgress_ + form_.progressStep_, form_.progress_->maximum());
@@ -146,6 +151,7 @@ public:
 
 private:
     TMainForm& form_;
+    int handed_ = 0;
 };
 
 TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -196,7 +202,8 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
     button->setToolTip(hint.isEmpty() ? caption : hint);
     button->setAutoRaise(true);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback)));
+    button->setIcon(plainToolIcon(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback)),
+                                  palette().color(QPalette::Window)));
     if (!caption.isEmpty()) {
         button->setText(caption);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -554,6 +561,8 @@ void TMainForm::runDispatcher() {
         editors.capture(type, store_);
         if (editors.runEditor(type)) {
             editors.capture(type, store_);
+            clearProperty();
+            appendLine(QStringLiteral("AlgorithmType = ") + nameText(type));
             transmitPatch();
         } else {
             editors.restore(type, store_);
@@ -569,20 +578,30 @@ void TMainForm::runDispatcher() {
 }
 
 void TMainForm::transmitPatch() {
-    sendThroughOutput([this](PatchOutput& output) { services_.transmitter.transmit(algorithmType_, store_, output); });
+    const Delivery sent = sendThroughOutput(
+        [this](PatchOutput& output) { services_.transmitter.transmit(algorithmType_, store_, output); });
+    // A failed open has written its own line.
+    if (!sent.opened) return;
+    if (sent.delivered >= sent.handed)
+        appendLine(QStringLiteral("エフェクトの設定を送信しました（%1 メッセージ）。").arg(sent.delivered));
+    else
+        appendLine(QStringLiteral("エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
+                       .arg(sent.delivered)
+                       .arg(sent.handed));
 }
 
-void TMainForm::sendThroughOutput(const std::function<void(PatchOutput&)>& walk) {
+TMainForm::Delivery TMainForm::sendThroughOutput(const std::function<void(PatchOutput&)>& walk) {
     ProgressOutput output(*this);
     queuedProgress_ = 0;
     delivered_ = 0;
     deliveryTotal_ = 0;
     transmitting_ = true;
-    services_.midi.openOutput(outputPort_);
+    const bool opened = services_.midi.openOutput(outputPort_);
     walk(output);
     services_.midi.closeOutput();
     transmitting_ = false;
     progress_->setValue(queuedProgress_);
+    return {.opened = opened, .handed = output.handed(), .delivered = delivered_};
 }
 
 void TMainForm::runSettingsCommand(const char* window, const char* caption) {
@@ -633,6 +652,7 @@ void TMainForm::ReceiveBtnClick() {
     inputOpen_ = true;
     receivedText_.clear();
     applyEnabling(ShellEvent::InputOpened);
+    appendLine(QStringLiteral("MIDI入力を開きました．受信開始ボタンで受信を始めます．"));
 }
 
 void TMainForm::setReceiveSpBtnDown(bool down) { findChild<QToolButton*>(QStringLiteral("ReceiveSpBtn"))->setChecked(down); }
@@ -655,9 +675,13 @@ void TMainForm::ReceiveSpBtnClick() {
     listening_ = false;
     services_.midi.stopInput();
     if (receiveForm_->receiveComplete()) {
+        // Three characters a byte: two digits and a blank.
+        appendLine(QStringLiteral("%1バイト受信しました．").arg(receivedText_.size() / 3));
         exEdit_->prepareViewMode(receivedText_);
         services_.prompts.runModal(*exEdit_);
         exEdit_->finishViewMode();
+    } else {
+        appendLine(QStringLiteral("受信はキャンセルされました．"));
     }
     services_.midi.closeInput();
     inputOpen_ = false;

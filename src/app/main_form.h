@@ -168,7 +168,12 @@ private:
     void runDispatcher();
     void transmitPatch();
     // One output bracket around `walk`, with the progress bar and delivery reports.
-    void sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
+    struct Delivery {
+        bool opened;
+        int handed;     // messages handed to the output
+        int delivered;  // of them, delivered when the output closed
+    };
+    Delivery sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
     // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
     void runSettingsCommand(const char* window, const char* caption);
     // Every settings window's values, and back.

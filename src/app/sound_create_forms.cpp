@@ -10,6 +10,7 @@
 
 #include "app/dialog_buttons.h"
 #include "app/radio_group.h"
+#include "ui/drop_down.h"
 #include "model/algorithms.h"
 
 namespace kq7::app {
@@ -59,6 +60,22 @@ constexpr std::array<std::string_view, model::kAlgorithmCount> kBlockLists{
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Page 2: the block list stands at (140, 60), right after its caption at (24, 60).
+constexpr int kMargin = 24;
+constexpr int kBlockListLeft = 140;
+constexpr int kBlockListTop = 60;
+
+// Narrows the label's font, keeping its height, until its text fits in `width` pixels.
+void fitToWidth(QLabel& label, int width) {
+    QFont font = label.font();
+    for (int stretch = 100; stretch >= 50; stretch -= 5) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label.text()) <= width) break;
+    }
+    label.setFont(font);
+    label.resize(QFontMetrics(font).horizontalAdvance(label.text()), label.sizeHint().height());
+}
+
 }  // namespace
 
 std::string_view algorithmBlockList(int type) {
@@ -97,34 +114,42 @@ TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
 
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("AlgorithmType"));
-    list_->setMaxVisibleItems(6);
+    ui::setDropDownRows(*list_, 6);
     for (int type = 0; type < model::kAlgorithmCount; ++type) list_->addItem(qs(model::algorithmListEntry(type)));
-    list_->setGeometry(24, 20, 260, list_->sizeHint().height());
+    list_->setGeometry(kMargin, 20, list_->sizeHint().width(), list_->sizeHint().height());
     connect(list_, &QComboBox::activated, this, &TSoundCreateForm2::AlgorithmTypeChange);
 
+    // The name panel takes the rest of the top row; a long name goes on to a second line.
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(300, 12, 335, 36);
+    const int panelX = list_->geometry().right() + 1 + kMargin / 2;
+    panel->setGeometry(panelX, 12, width() - kMargin / 2 - panelX, kBlockListTop - 4 - 12);
     label1_ = new QLabel(QStringLiteral("AlgorithmType : "), panel);
     label1_->setObjectName(QStringLiteral("Label1"));
     QFont bold = label1_->font();
     bold.setBold(true);
     bold.setPixelSize(16);
     label1_->setFont(bold);
-    label1_->setGeometry(10, 2, 320, 32);
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label1_->setGeometry(panel->contentsRect().adjusted(6, 0, -6, 0));
 
     QFont small = font();
     small.setPixelSize(13);
     label3_ = new QLabel(QStringLiteral("使用できるエフェクト: "), this);
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setFont(small);
-    label3_->adjustSize();
-    label3_->move(24, 60);
+    // The caption ends where the block list begins.
+    fitToWidth(*label3_, kBlockListLeft - kMargin);
+    label3_->move(kMargin, kBlockListTop);
     label2_ = new QLabel(QStringLiteral("説明"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setFont(small);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A list longer than the line goes on to the next line at a blank.
+    label2_->setWordWrap(true);
+    label2_->move(kBlockListLeft, kBlockListTop);
 
     auto* ok = namedButton("Button1", QStringLiteral("OK"), this);
     ok->setDefault(true);
@@ -145,10 +170,9 @@ void TSoundCreateForm2::AlgorithmTypeChange() {
     const int type = list_->currentIndex();
     label1_->setText(qs(model::algorithmLabel(type)));
     label2_->setText(qs(algorithmBlockList(type)));
-    // Right after its caption, at (140, 60) or further when the caption's font is wider.
-    const int x = std::max(140, label3_->geometry().right() + 1);
-    label2_->move(x, 60);
-    label2_->resize(width() - x - 16, label2_->sizeHint().height());
+    label2_->move(kBlockListLeft, kBlockListTop);
+    const int width = this->width() - kMargin / 2 - kBlockListLeft;
+    label2_->resize(width, label2_->heightForWidth(width));
 }
 
 void TSoundCreateForm2::Button1Click() {

@@ -46,6 +46,12 @@ void configureIconTheme() {
     }
 }
 
+void configureApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("kq7-editor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kq7editor.KQ7Editor"));
+    configureIconTheme();
+}
+
 Shell startShell(ShellServices services, const StartupOptions& options, const QStringList& files) {
     Shell shell;
     shell.lock = acquireSingleInstance(options.lockPath);

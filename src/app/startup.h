@@ -23,6 +23,10 @@ std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockPath);
 // Uses the Adwaita icons when the desktop names no icon theme of its own.
 void configureIconTheme();
 
+// The application's name, desktop file name and icon theme. No display name is set: Qt
+// would append it to every window's title, and each title is the window's own caption.
+void configureApplication();
+
 struct StartupOptions {
     QString lockPath = defaultLockPath();
     bool splash = true;

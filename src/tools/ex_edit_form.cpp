@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -34,11 +33,6 @@ constexpr int kDecodedHeight = 150;
 constexpr int kFixesListed = 20;  // changes named one by one in the report
 
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
-
-QString startFolder() {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : docs;
-}
 
 }  // namespace
 
@@ -215,7 +209,7 @@ void TExEditForm::askToSaveUnsavedText() {
 
 void TExEditForm::OpenClick() {
     const QString path = ui::chooseOpenFile(
-        prompts_, {.filter = kOpenFilter, .fileName = startFolder() + '/' + kNewFileName, .defaultSuffix = {}},
+        prompts_, {.filter = kOpenFilter, .fileName = kNewFileName, .defaultSuffix = {}},
         [this] { askToSaveUnsavedText(); });
     if (path.isEmpty()) return;
     const files::TextRead read = files::readTextFile(toPath(path));
@@ -253,8 +247,8 @@ void TExEditForm::SAVEClick() {
 }
 
 void TExEditForm::FileSaveAsClick() {
-    const QString start = currentFileName_ == kNewFileName ? startFolder() + '/' + kNewFileName : currentFileName_;
-    const QString path = ui::chooseSaveFile(prompts_, {.filter = kSaveFilter, .fileName = start, .defaultSuffix = {}});
+    const QString path = ui::chooseSaveFile(
+        prompts_, {.filter = kSaveFilter, .fileName = QFileInfo(currentFileName_).fileName(), .defaultSuffix = {}});
     if (path.isEmpty() || !writeTo(path)) return;
     currentFileName_ = path;
     setCaptionFromCurrentFile();

@@ -1,10 +1,16 @@
 #include "tools/sys_ex_receive_form.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
 namespace kq7::tools {
+
+namespace {
+constexpr int kTitleBarButtons = 120;  // a title bar's icon and its three buttons, with room
+}
 
 TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSysExReceiveForm"));
@@ -36,7 +42,11 @@ TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     grid->addWidget(Label2, 0, 1);
     grid->addWidget(complete, 1, 0);
     grid->addWidget(SysExReceive_Cancel, 1, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(260, 110)));
+    // Wide enough for the whole caption beside the title bar's icon and buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(260, titleWidth), 110)));
 
     connect(complete, &QPushButton::clicked, this, &TSysExReceiveForm::completeClick);
     connect(SysExReceive_Cancel, &QPushButton::clicked, this, &TSysExReceiveForm::SysExReceive_CancelClick);

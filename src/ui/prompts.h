@@ -13,11 +13,22 @@ inline constexpr auto kAppTitle = "KQ-7 Editor";
 
 enum class QuestionIcon { Warning, Question };
 
+// What a file dialog shows. Every dialog opens in the same folder (fileDialogFolder);
+// the caller names only the file.
 struct FileDialogSetup {
-    QString filter;         // e.g. "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"
-    QString fileName;       // initial name shown in the dialog, e.g. "*.kq7"
+    QString filter;         // e.g. "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"; patterns match in either case
+    QString fileName;       // initial name shown in the dialog, e.g. "*.kq7" or "NewFile.kqs"
     QString defaultSuffix;  // appended on save when the user typed no suffix, e.g. "KQ7"
 };
+
+// The folder a file dialog opens in: the folder of the file last chosen in one
+// (`lastUsed`), else the user's Documents folder, else the home folder. A folder that
+// does not exist is passed over.
+QString fileDialogFolder(const QString& lastUsed);
+
+// The filter as the dialog gets it: each entry keeps the text the user reads, e.g.
+// "KQ-7 Editorﾌｧｲﾙ(*.KQ7)", and matches its patterns in upper and lower case.
+QString caseInsensitiveFilter(const QString& filter);
 
 class Prompts {
 public:

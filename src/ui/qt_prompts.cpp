@@ -1,6 +1,8 @@
 #include "ui/qt_prompts.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QVariant>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -8,20 +10,8 @@ namespace kq7::ui {
 
 namespace {
 
-QString runFileDialog(QWidget* parent, const FileDialogSetup& setup, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The shell asks its own overwrite question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilter(setup.filter);
-    if (!setup.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(setup.defaultSuffix);
-    // A wildcard name only repeats the filter; an empty field is clearer in Qt's dialog.
-    if (!setup.fileName.contains(QLatin1Char('*'))) dialog.selectFile(setup.fileName);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
-}
+// Where a modal window's inner area stood when it closed, kept with the window.
+constexpr const char* kLastPosition = "kq7LastPosition";
 
 }  // namespace
 
@@ -43,14 +33,42 @@ bool QtPrompts::askYesNo(const QString& text, QuestionIcon icon) {
     return box.exec() == QMessageBox::Yes;
 }
 
-QString QtPrompts::openFileName(const FileDialogSetup& setup) {
-    return runFileDialog(parent_, setup, QFileDialog::AcceptOpen);
+QString QtPrompts::runFileDialog(const FileDialogSetup& setup, bool save) {
+    QFileDialog dialog(parent_);
+    // Qt's own dialog on every desktop: the same folders, texts and checks everywhere.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name comes back: the program says itself that a file does not exist, and asks
+    // its own overwrite question.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The list shows each filter's own text, not its patterns a second time.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setNameFilter(caseInsensitiveFilter(setup.filter));
+    if (!setup.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(setup.defaultSuffix);
+    dialog.setDirectory(fileDialogFolder(lastFolder_));
+    // A wildcard name only repeats the filter; an empty field is clearer in Qt's dialog.
+    const QString name = QFileInfo(setup.fileName).fileName();
+    if (!name.contains(QLatin1Char('*'))) dialog.selectFile(name);
+    if (runModal(dialog) != QDialog::Accepted) return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return {};
+    lastFolder_ = QFileInfo(files.first()).absolutePath();
+    return files.first();
 }
 
-QString QtPrompts::saveFileName(const FileDialogSetup& setup) {
-    return runFileDialog(parent_, setup, QFileDialog::AcceptSave);
-}
+QString QtPrompts::openFileName(const FileDialogSetup& setup) { return runFileDialog(setup, false); }
 
-int QtPrompts::runModal(QDialog& dialog) { return dialog.exec(); }
+QString QtPrompts::saveFileName(const FileDialogSetup& setup) { return runFileDialog(setup, true); }
+
+int QtPrompts::runModal(QDialog& dialog) {
+    // The inner geometry: the frame's size is not always known once a window is hidden,
+    // and a window placed by its frame position can then come back lower by the title bar.
+    const QVariant last = dialog.property(kLastPosition);
+    if (last.isValid()) dialog.setGeometry(QRect(last.toPoint(), dialog.size()));
+    const int result = dialog.exec();
+    dialog.setProperty(kLastPosition, dialog.geometry().topLeft());
+    return result;
+}
 
 }  // namespace kq7::ui

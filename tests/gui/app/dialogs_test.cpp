@@ -1,5 +1,10 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -146,6 +151,62 @@ TEST(SoundCreateWizard, AlgorithmPageShowsNameAndBlocksOfThePickedItem) {
     EXPECT_EQ(page.algorithmType(), 21);
 }
 
+// Run at 1x and, by a second CTest entry, with QT_SCALE_FACTOR=2.
+TEST(SoundCreateWizard, EveryAlgorithmsTextsFitThePage) {
+    TSoundCreateForm2 page;
+    page.show();
+    auto* list = page.findChild<QComboBox*>("AlgorithmType");
+    auto* panel = page.findChild<QFrame*>("Panel1");
+    auto* label1 = page.findChild<QLabel*>("Label1");
+    auto* label2 = page.findChild<QLabel*>("Label2");
+    auto* label3 = page.findChild<QLabel*>("Label3");
+    auto* ok = page.findChild<QPushButton*>("Button1");
+    // The text as the label lays it out: no word wider than the label, no line below it.
+    auto expectFits = [](QLabel* label, const std::string& what) {
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), label->width()) << what;
+        EXPECT_LE(needed.height(), label->height()) << what;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << what;
+    };
+    EXPECT_EQ(label3->pos(), QPoint(24, 60));
+    EXPECT_LE(label3->fontMetrics().horizontalAdvance(label3->text()), label3->width());
+    EXPECT_LE(label3->geometry().right(), 139) << "the caption ends before the block list";
+    EXPECT_EQ(label3->font().pixelSize(), 13);
+    EXPECT_TRUE(page.rect().contains(panel->geometry()));
+    EXPECT_TRUE(panel->contentsRect().contains(label1->geometry()));
+    EXPECT_GT(panel->x(), list->geometry().right());
+    for (int type = 0; type < list->count(); ++type) {
+        const std::string item = list->itemText(type).toStdString();
+        list->setCurrentIndex(type);
+        Q_EMIT list->activated(type);
+        expectFits(label1, item + " name");
+        expectFits(label2, item + " blocks");
+        EXPECT_EQ(label2->pos(), QPoint(140, 60)) << item;
+        EXPECT_LE(label2->geometry().right(), page.width() - 1) << item;
+        EXPECT_LT(label2->geometry().bottom(), ok->y()) << item;
+    }
+}
+
+TEST(SoundCreateWizard, TheAlgorithmListDropsDownSixRows) {
+    TSoundCreateForm2 page;
+    page.show();
+    auto* list = page.findChild<QComboBox*>("AlgorithmType");
+    for (int current : {0, 20, 35}) {
+        list->setCurrentIndex(current);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        int whole = 0;
+        for (int row = 0; row < list->count(); ++row)
+            if (view->viewport()->rect().contains(view->visualRect(list->model()->index(row, 0)))) ++whole;
+        EXPECT_EQ(whole, 6) << "rows shown with item " << current << " chosen";
+        EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(list->model()->index(current, 0))))
+            << "the chosen item is in view";
+        list->hidePopup();
+    }
+}
+
 TEST(SoundCreateWizard, FirstPageKeepsTheLastChoice) {
     TSoundCreateForm1 page;
     EXPECT_EQ(page.windowTitle(), "パッチの選択");
@@ -189,8 +250,19 @@ TEST(Help, TheUserGuideIsBundledWithItsScreenshot) {
     auto* browser = help.findChild<QTextBrowser*>("HelpBrowser");
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* topic : {"Getting started", "Creating a sound", "Editing and sending", "Files", "Receiving"})
+    for (const char* topic : {"Getting started", "Creating a sound", "Editing and sending", "Patch Change",
+                              "Utility settings", "Files", "Sending a message", "Receiving", "KQ-7 Simulator"})
         EXPECT_TRUE(text.contains(topic)) << topic;
+    // Every link inside the guide leads to a section of it.
+    QFile file(":/help/index.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    int links = 0;
+    for (const auto& m : QRegularExpression("href=\"#([^\"]+)\"").globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(html.contains("id=\"" + m.captured(1) + "\"")) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 0);
     EXPECT_FALSE(QImage(":/help/main_window.png").isNull());
 }
 

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <QAction>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QFileInfo>
@@ -120,6 +124,38 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
         ASSERT_NE(b, nullptr) << name;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint)) << name;
         EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+}
+
+TEST_F(ShellTest, EnabledAndDisabledToolButtonsDifferAtAGlance) {
+    // How far an icon stands from the window's background: the contrast its lines (the
+    // strongest tenth of its opaque pixels) reach, and its total ink, opacity times contrast.
+    const int background = qGray(form->palette().color(QPalette::Window).rgb());
+    struct Ink {
+        int lines = 0;
+        double total = 0;
+    };
+    auto ink = [background](const QIcon& icon, QIcon::Mode mode) {
+        const QImage image = icon.pixmap(QSize(24, 24), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        Ink ink;
+        std::vector<int> contrasts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                const int contrast = std::abs(qGray(p) - background);
+                ink.total += qAlpha(p) / 255.0 * contrast;
+                if (qAlpha(p) > 128) contrasts.push_back(contrast);
+            }
+        std::sort(contrasts.begin(), contrasts.end());
+        if (!contrasts.empty()) ink.lines = contrasts[contrasts.size() * 9 / 10];
+        return ink;
+    };
+    for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendBtn", "ReceiveBtn",
+                             "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
+        const QIcon icon = form->findChild<QToolButton*>(name)->icon();
+        const Ink normal = ink(icon, QIcon::Normal), disabled = ink(icon, QIcon::Disabled);
+        EXPECT_GE(normal.lines, 100) << name << ": an enabled icon is not pale";
+        EXPECT_LT(disabled.total, 0.5 * normal.total) << name << ": a disabled icon is faded";
     }
 }
 
@@ -245,6 +281,64 @@ TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
     EXPECT_TRUE(form->hasUnsavedChanges());
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     expectScriptDone();
+}
+
+TEST_F(ShellTest, ASendAfterACancelReportsWhatWasDeliveredInsteadOfTheCancelText) {
+    struct Case {
+        const char* what;
+        bool failOpen;
+        bool paced;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"delivered at once", false, false,
+         {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
+        {"paced delivery", false, true,
+         {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
+        {"the output cannot be opened", true, false, {"AlgorithmType = ACOUSTIC MULTI", "MIDI ERROR No.2"}},
+    };
+    choosePorts(-1, 1);
+    createSound(3, [](auto&) { return false; });
+    for (const Case& c : cases) {
+        editors.sessions.push_back([](auto&) { return false; });
+        form->EFFECT_SettingClick();
+        ASSERT_TRUE(property().contains("エフェクトの設定はキャンセルされました。")) << c.what;
+        midi.failOpen = c.failOpen;
+        midi.paced = c.paced;
+        editors.sessions.push_back([](auto&) { return true; });
+        form->EFFECT_SettingClick();
+        EXPECT_EQ(property(), c.log) << c.what;
+    }
+    EXPECT_EQ(prompts.callsOf("error").size(), 1u);
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, EachWindowsTitleIsItsCaption) {
+    // Qt appends a display name, when one is set, to every title the window manager shows.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    form->ContensC1Click();
+    const std::pair<const char*, const char*> titles[] = {
+        {"TMainForm", "KQ-7 Editor"},
+        {"TMIDI_DeviceForm", "MIDI　デバイスの選択"},
+        {"TExEditForm", "NewFile.kqs - KQ-7 Editor"},
+        {"TSysExReceiveForm", "System Exclusive Message 受信..."},
+        {"TPatchSelectForm", "Patch Select"},
+        {"TSoundCreateForm1", "パッチの選択"},
+        {"TSoundCreateForm2", "アルゴリズムタイプの選択"},
+        {"TAboutBox", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"HelpWindow", "KQ-7 Editor - Help"},
+    };
+    for (const auto& [name, title] : titles) {
+        QWidget* window = QString::fromLatin1(name) == "TMainForm" ? form.get() : form->findChild<QWidget*>(name);
+        ASSERT_NE(window, nullptr) << name;
+        if (window->layout()) window->layout()->activate();  // its size, as when shown
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title)) << name;
+        // A title bar's bold caption beside its icon and three buttons (about 100 pixels).
+        QFont bold = window->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 100, window->width())
+            << name << ": the whole title is readable in the title bar";
+    }
 }
 
 TEST_F(ShellTest, CancelledChoicesEndSoundCreateWithTheirTexts) {

@@ -12,11 +12,11 @@ namespace kq7::app::testing {
 
 namespace {
 
-// The program's icon theme, as the editor sets it at start (the shared test main makes
-// the QApplication).
+// The application's name and icon theme, as the editor sets them at start (the shared
+// test main makes the QApplication).
 class IconThemeEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { configureIconTheme(); }
+    void SetUp() override { configureApplication(); }
 };
 
 [[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new IconThemeEnvironment);

@@ -87,7 +87,9 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     EXPECT_EQ(service.simulator().malformedCount(), 0u);
     EXPECT_EQ(service.simulator().value({0x20, 0x01, 0x24}), 1) << "compressor block on";
     EXPECT_EQ(service.simulator().value({0x20, 0x01, 0x28}), 70) << "sustain 70";
-    EXPECT_TRUE(form->propertyLines().contains("AlgorithmType = GUITAR MULTI 1"));
+    EXPECT_EQ(form->propertyLines(),
+              (QStringList{"AlgorithmType = GUITAR MULTI 1",
+                           QStringLiteral("エフェクトの設定を送信しました（%1 メッセージ）。").arg(got.size() - 1)}));
 
     // The simulator's window shows what the unit now holds.
     form->SimulatorMonitorClick();

@@ -75,6 +75,7 @@ TEST_F(SysexCommandsTest, ReceptionShowsTheLastMessageInTheTextWindow) {
     second.back() = 0xF7;
 
     form->ReceiveBtnClick();
+    EXPECT_EQ(property().last(), "MIDI入力を開きました．受信開始ボタンで受信を始めます．");
     EXPECT_FALSE(form->isCommandEnabled("ReceiveBtn"));
     EXPECT_FALSE(form->isCommandEnabled("Receive1"));
     EXPECT_TRUE(form->isCommandEnabled("ReceiveSpBtn"));
@@ -96,6 +97,7 @@ TEST_F(SysexCommandsTest, ReceptionShowsTheLastMessageInTheTextWindow) {
     receiveSp()->click();
 
     ASSERT_EQ(shown.size(), 300000);
+    EXPECT_EQ(property().last(), "100000バイト受信しました．");
     EXPECT_TRUE(shown.startsWith("F0 11 11 "));
     EXPECT_TRUE(shown.endsWith("11 F7 "));
     EXPECT_EQ(midi.log.back(), "close input");
@@ -115,6 +117,7 @@ TEST_F(SysexCommandsTest, CancelClosesTheInputAndOpensNoTextWindow) {
     receiveSp()->click();
     EXPECT_FALSE(midi.inputOpen);
     EXPECT_TRUE(form->isCommandEnabled("ReceiveBtn"));
+    EXPECT_EQ(property().last(), "受信はキャンセルされました．");
     expectScriptDone();  // no TExEditForm was shown
 
     // "完了" with nothing received opens the text window empty.
@@ -127,6 +130,7 @@ TEST_F(SysexCommandsTest, CancelClosesTheInputAndOpensNoTextWindow) {
                                }});
     receiveSp()->click();
     EXPECT_EQ(shown, "");
+    EXPECT_EQ(property().last(), "0バイト受信しました．");
     expectScriptDone();
 }
 
