@@ -104,9 +104,11 @@ std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, M
     return bytes;
 }
 
+bool writesToStandardOutput(const std::string& output) { return output.empty() || output == "-"; }
+
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {
-    if (output.empty()) {
+    if (writesToStandardOutput(output)) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) return failure(err, "the messages could not be written to standard output");

@@ -75,7 +75,10 @@ enum class MessageFormat { Hex, Syx };
 // Hex: one message a line, upper-case bytes separated by blanks; syx: the bytes back to back.
 std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, MessageFormat format);
 
-// Writes to `output` (atomically) or, when it is empty, to `out`; returns the exit code.
+// True when `output` names standard output: no -o, or "-o -".
+bool writesToStandardOutput(const std::string& output);
+
+// Writes to `output` (atomically) or to `out` (writesToStandardOutput); returns the exit code.
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err);
 

@@ -1,6 +1,7 @@
 // kq7-tool send-syx FILE --port NAME|INDEX [--interval-ms N]
 // Sends every message of a .syx file (raw bytes) or of a message text (.KQS, hexadecimal
 // as the message window writes it), in one paced output operation.
+#include <algorithm>
 #include <optional>
 
 #include "cli/command_list.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr std::size_t kSyxFileLimit = 16 * 1024 * 1024;
 
-// Raw .syx bytes when the file starts with F0 (after any blanks), otherwise text.
+// Raw .syx bytes when the file starts with F0 (after any blanks and line ends), otherwise
+// hexadecimal text. A file that is neither is named by its first byte.
 protocol::SysexSplit readMessages(const std::string& path, std::string& error) {
     const files::FileBytes file = files::readFileBytes(path, kSyxFileLimit);
     if (!file.ok()) {
@@ -28,15 +30,27 @@ protocol::SysexSplit readMessages(const std::string& path, std::string& error) {
         error = files::fileError(path, "is larger than 16 MiB");
         return {};
     }
-    std::size_t first = 0;
-    while (first < file.data.size() && file.data[first] <= 0x20) ++first;
-    if (first < file.data.size() && file.data[first] == 0xF0) return protocol::splitSysex(file.data);
-    const files::TextRead text = files::readTextFile(path);
-    if (!text) {
-        error = text.error;
-        return {};
+    const auto first = std::ranges::find_if(file.data, [](std::uint8_t b) {
+        return b != ' ' && b != '\t' && b != '\r' && b != '\n';
+    });
+    if (first != file.data.end() && *first == 0xF0) return protocol::splitSysexFile(file.data);
+    // Text holds no control codes but tab and the line ends.
+    const bool text = std::ranges::none_of(file.data, [](std::uint8_t b) {
+        return b < 0x20 && b != '\t' && b != '\n' && b != '\r';
+    });
+    if (text) {
+        const files::TextRead read = files::readTextFile(path);
+        if (read) return protocol::splitSysexText(*read.text);
+        if (file.data.size() > files::kTextFileLimit) {
+            error = read.error;
+            return {};
+        }
     }
-    return protocol::splitSysexText(*text.text);
+    // Neither: a control code or a byte that no text encoding has is there, so `first` is.
+    const auto at = static_cast<std::size_t>(first - file.data.begin());
+    error = files::fileError(path, "is neither a .syx file nor hexadecimal text: byte " + std::to_string(at) + " is " +
+                                       hexBytes({&*first, 1}) + ", where a .syx file starts with F0");
+    return {};
 }
 
 }  // namespace
