@@ -149,7 +149,9 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
 
     const fs::path folder = folderOf(target);
     removeStaleTemporaries(folder);
-    std::string tmpl = (folder / ("." + target.filename().string() + std::string(kTemporaryMarker) + "XXXXXX")).string();
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(kTemporaryMarker).append("XXXXXX");
+    std::string tmpl = (folder / name).string();
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return fileError(path, "cannot be written: " + reasonOf(errno));
 
