@@ -94,7 +94,13 @@ TextRead readTextFile(const std::filesystem::path& path) {
         result.error = fileError(path, "is larger than 1 MiB; this is not a message text");
         return result;
     }
-    std::string_view raw(reinterpret_cast<const char*>(file.data.data()), file.data.size());
+    result = decodeText(std::string_view(reinterpret_cast<const char*>(file.data.data()), file.data.size()));
+    if (!result) result.error = fileError(path, result.error);
+    return result;
+}
+
+TextRead decodeText(std::string_view raw) {
+    TextRead result;
     if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(raw)) {
         result.text = normaliseLineEnds(raw);
@@ -103,12 +109,12 @@ TextRead readTextFile(const std::filesystem::path& path) {
         result.text = normaliseLineEnds(*converted);
         result.encoding = TextEncoding::ShiftJis;
     } else {
-        result.error = fileError(path, "is neither UTF-8 nor Shift-JIS text");
+        result.error = "is neither UTF-8 nor Shift-JIS text";
     }
     return result;
 }
 
-TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text) {
+EncodedText encodeText(std::string_view utf8Text) {
     std::string withCrLf;
     withCrLf.reserve(utf8Text.size() + utf8Text.size() / 8 + 2);
     for (char c : utf8Text) {
@@ -117,19 +123,25 @@ TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8
     }
     if (!utf8Text.empty()) withCrLf += "\r\n";
 
-    TextWrite result;
-    std::string bytes;
+    EncodedText result;
     if (auto sjis = shiftJisFor(withCrLf)) {
-        bytes = std::move(*sjis);
+        result.bytes = std::move(*sjis);
         result.encoding = TextEncoding::ShiftJis;
     } else {
         // A reader takes a leading U+FEFF for a byte-order mark; one more keeps it.
-        if (withCrLf.starts_with(kByteOrderMark)) bytes = kByteOrderMark;
-        bytes += withCrLf;
+        if (withCrLf.starts_with(kByteOrderMark)) result.bytes = kByteOrderMark;
+        result.bytes += withCrLf;
         result.encoding = TextEncoding::Utf8;
     }
+    return result;
+}
+
+TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text) {
+    const EncodedText encoded = encodeText(utf8Text);
+    TextWrite result;
+    result.encoding = encoded.encoding;
     result.error = writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.bytes.data()), encoded.bytes.size()));
     return result;
 }
 

@@ -24,6 +24,9 @@ struct TextRead {
 // Refuses a file larger than 1 MiB or one that is neither valid UTF-8 nor Shift-JIS.
 TextRead readTextFile(const std::filesystem::path& path);
 
+// The text of a file's bytes as readTextFile takes them; the error holds only the reason.
+TextRead decodeText(std::string_view bytes);
+
 struct TextWrite {
     std::optional<std::string> error;
     TextEncoding encoding = TextEncoding::ShiftJis;  // what was written
@@ -36,6 +39,14 @@ struct TextWrite {
 // also valid UTF-8 (ﾃ･). Plain ASCII text, hexadecimal messages among it, is the same
 // in both. The write is atomic: a failure leaves an earlier file untouched.
 TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text);
+
+struct EncodedText {
+    std::string bytes;
+    TextEncoding encoding = TextEncoding::ShiftJis;
+};
+
+// The bytes writeTextFile writes for the text.
+EncodedText encodeText(std::string_view utf8Text);
 
 // Conversions used above; nothing when the input cannot be converted completely.
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes);
