@@ -10,23 +10,13 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "run_tool.h"
 #include "files/record_file.h"
 
 namespace kq7::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class ToolFiles : public ::testing::Test {
 protected:
