@@ -14,6 +14,9 @@
 namespace kq7::cli {
 namespace {
 
+using testing::Outcome;
+using testing::runTool;
+
 TEST(ToolMessage, PrintsTheMessageOfTheAddressAndValue) {
     struct Case {
         std::vector<std::string> args;

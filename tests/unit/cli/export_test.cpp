@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Outcome;
+using testing::runTool;
+
 class ToolExport : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -16,6 +16,9 @@
 namespace kq7::cli {
 namespace {
 
+using testing::Outcome;
+using testing::runTool;
+
 namespace fs = std::filesystem;
 
 class ToolFiles : public ::testing::Test {

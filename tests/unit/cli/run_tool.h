@@ -1,5 +1,5 @@
 #pragma once
-// Runs kq7-tool's command table in the test process and keeps what it printed.
+// Runs kq7-tool in the test's process and keeps what it printed.
 
 #include <sstream>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "cli/commands.h"
 
-namespace kq7::cli {
+namespace kq7::cli::testing {
 
 struct Outcome {
     int code;
@@ -20,4 +20,4 @@ inline Outcome runTool(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-}  // namespace kq7::cli
+}  // namespace kq7::cli::testing
