@@ -1,8 +1,7 @@
 #include "cli/commands.h"
 
-#include <functional>
-
 #include "cli/command_list.h"
+#include "cli/command_table.h"
 
 #ifndef KQ7_VERSION
 #define KQ7_VERSION "0"
@@ -10,16 +9,6 @@
 
 namespace kq7::cli {
 
-namespace {
-
-struct Command {
-    const char* name;
-    const char* synopsis;     // the command with its arguments
-    const char* description;  // what it does, in a few words
-    std::function<int(const Args&, std::ostream&, std::ostream&)> run;
-};
-
-// One row per command, in the order --help lists them.
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
@@ -44,14 +33,34 @@ const std::vector<Command>& commands() {
     return table;
 }
 
+const std::vector<Entry>& toolOptions() {
+    static const std::vector<Entry> table{
+        {"--help", "show this help"},
+        {"--version", "show the version"},
+    };
+    return table;
+}
+
+const std::vector<Entry>& exitStatuses() {
+    static const std::vector<Entry> table{
+        {"0", "the command did its job"},
+        {"1", "the command ran and failed, for example a file was refused or a message was not delivered"},
+        {"2", "bad arguments"},
+    };
+    return table;
+}
+
+namespace {
+
 void printHelp(std::ostream& out) {
     out << "Usage: kq7-tool COMMAND [ARGS]\n"
            "The command-line companion of the KQ-7 Editor.\n\n"
            "Commands:\n";
     for (const auto& c : commands()) out << "  " << c.synopsis << "\n      " << c.description << '\n';
-    out << "\nOptions:\n"
-           "  --help       show this help\n"
-           "  --version    show the version\n";
+    out << "\nOptions:\n";
+    for (const auto& o : toolOptions()) out << "  " << o.name << "\n      " << o.description << '\n';
+    out << "\nExit status:\n";
+    for (const auto& e : exitStatuses()) out << "  " << e.name << "   " << e.description << '\n';
 }
 
 }  // namespace

@@ -274,6 +274,21 @@ inline constexpr auto k3TapDelay = std::to_array<Control>({
     {.name = "D3_LR_Bar",  .caption = "LEVEL [R]"},
 });
 
+// The delays of the DELAY window, reaching 2800 msec, with a direct level; the dual windows
+// derive theirs.
+inline constexpr auto kDirectSingleDelay = joined(
+    replaced(kSingleDelay, {
+        {.name = "DS_DelayTime_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "DS_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "DS_DL_Bar", .caption = "DIR LEVEL"}}));
+inline constexpr auto kDirect3TapDelay = joined(
+    replaced(k3TapDelay, {
+        {.name = "D3_DT_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "D3_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "D3_DL_Bar", .caption = "DIR LEVEL"}}));
+
 // STEREO CHORUS of REVERB 2, CHORUS RSS and the dual windows.
 inline constexpr auto kStereoChorus = std::to_array<Control>({
     {.name = "Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},

@@ -31,7 +31,15 @@
     X(vocoderTable, EditorWindow)            \
     X(voiceTransformTable, EditorWindow)     \
     X(isolatorTable, EditorWindow)           \
-    X(lofiProcessorTable, EditorWindow)
+    X(lofiProcessorTable, EditorWindow)      \
+    X(stFlangerDlyTable, EditorWindow)       \
+    X(stPhaserDlyTable, EditorWindow)        \
+    X(stChorusDlyTable, EditorWindow)        \
+    X(stereoPsDlyTable, EditorWindow)        \
+    X(reverbReverbTable, EditorWindow)       \
+    X(chorusReverbTable, EditorWindow)       \
+    X(delayReverbTable, EditorWindow)        \
+    X(delayChorusTable, EditorWindow)
 
 namespace kq7::forms {
 
