@@ -1,5 +1,7 @@
 #include "forms/patch_values.h"
 
+#include <algorithm>
+
 #include "forms/blocks.h"
 #include "forms/windows.h"
 #include "model/slot_maps.h"
@@ -47,6 +49,8 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
     for (const auto& c : controls) {
         const int slot = model::slotOf(map, c.row.name);
         if (slot < 0) continue;
+        // A slot with two lists holds the full list's index: the full list names it.
+        if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
         std::string_view caption = c.row.caption;
         if (caption.empty())  // a note list: named by the check box that switches to it
             for (const auto& o : controls)

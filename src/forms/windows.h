@@ -39,7 +39,14 @@
     X(reverbReverbTable, EditorWindow)       \
     X(chorusReverbTable, EditorWindow)       \
     X(delayReverbTable, EditorWindow)        \
-    X(delayChorusTable, EditorWindow)
+    X(delayChorusTable, EditorWindow)        \
+    X(humCancelerTable, EditorWindow)        \
+    X(vocalCancelerTable, EditorWindow)      \
+    X(spaceChorusTable, EditorWindow)        \
+    X(rssPannerTable, EditorWindow)          \
+    X(micSimulatorTable, TMicSimulatorForm)  \
+    X(stereoMultiTable, EditorWindow)        \
+    X(graphicEqTable, EditorWindow)
 
 namespace kq7::forms {
 

@@ -18,22 +18,9 @@ constexpr Item kPhaserModes[] = {"4 STAGE", "6 STAGE", "8 STAGE", "10 STAGE", "1
 constexpr Item kPitchModes[] = {"FAST", "MEDIUM", "SLOW"};
 
 // clang-format off
-constexpr GroupBox kStereoDelayBoxes[] = {
-    {.name = "Delay_GroupBox", .caption = "DELAY", .controls = blocks::kStereoDelayLevels},
-    {.name = "TabSheet5", .caption = "L ch", .controls = blocks::kDelayChannelL, .in = "Delay_GroupBox",
-     .pageControl = "PageControl2"},
-    {.name = "TabSheet6", .caption = "R ch", .controls = blocks::kDelayChannelR, .in = "Delay_GroupBox",
-     .pageControl = "PageControl2"},
-};
-constexpr Tab kStereoDelayTab = {.caption = "ST DELAY", .onOff = "Delay_RadioGroup", .boxes = kStereoDelayBoxes};
+constexpr Tab kStereoDelayTab = {.caption = "ST DELAY", .onOff = "Delay_RadioGroup", .boxes = blocks::kStereoDelayBoxes};
 
-// STEREO FLANGER DELAY: the flanger with a gate and a direct switch in place of its level.
-constexpr std::string_view kFlangerLevel[] = {"MOD_Flanger_Level_Bar"};
-constexpr auto kFlanger = joined(without(blocks::kFlanger, kFlangerLevel), std::to_array<Control>({
-    {.name = "MOD_Flanger_Gate_Bar", .caption = "GATE", .rule = R::NegOrOff},
-    {.name = "MOD_Flanger_DS",       .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn},
-}));
-constexpr GroupBox kFlangerBoxes[] = {{.name = "MOD_GroupBox2", .caption = "FLANGER", .controls = kFlanger}};
+constexpr GroupBox kFlangerBoxes[] = {{.name = "MOD_GroupBox2", .caption = "FLANGER", .controls = blocks::kGateFlanger}};
 
 constexpr Control kPhaser[] = {
     {.name = "MOD_Phaser_Mode",          .caption = "MODE :", .kind = Combo, .items = kPhaserModes},
