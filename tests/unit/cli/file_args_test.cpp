@@ -1,5 +1,7 @@
 // What the tool's commands do with awkward files and destinations.
 #include <gtest/gtest.h>
+
+#include "support/test_folder.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,10 +26,7 @@ namespace fs = std::filesystem;
 class ToolFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kq7-tool-files-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("kq7-tool-files");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -1,6 +1,8 @@
 #include "files/atomic_file.h"
 
 #include <gtest/gtest.h>
+
+#include "support/test_folder.h"
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,10 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 class FileKindsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kq7-kinds-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("kq7-kinds");
     }
     void TearDown() override {
         if (socket_ >= 0) ::close(socket_);

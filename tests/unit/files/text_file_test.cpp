@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_folder.h"
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -16,10 +18,7 @@ namespace fs = std::filesystem;
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kq7-text-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("kq7-text");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
