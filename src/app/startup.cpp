@@ -26,13 +26,37 @@ QString defaultLockPath() {
     return QDir(dir).filePath(QStringLiteral("kq7-editor.lock"));
 }
 
-std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockPath) {
-    QDir().mkpath(QFileInfo(lockPath).absolutePath());
+InstanceLock acquireSingleInstance(const QString& lockPath) {
+    InstanceLock result;
+    const QString folder = QFileInfo(lockPath).absolutePath();
     auto lock = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose owner no longer runs is stale, however old it is.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
+    // Twice: once more after a lock that names no owner was removed.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!QDir().mkpath(folder)) {
+            result.problem = QStringLiteral("The folder %1 cannot be made").arg(folder);
+            return result;
+        }
+        if (lock->tryLock(0)) {
+            result.lock = std::move(lock);
+            return result;
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            result.problem = QStringLiteral("The lock file %1 cannot be made (%2)")
+                                 .arg(lockPath, lock->error() == QLockFile::PermissionError
+                                                    ? QStringLiteral("no permission")
+                                                    : QStringLiteral("the folder is read-only or full"));
+            return result;
+        }
+        // A readable lock that QLockFile did not take over names a running owner. One that
+        // names nobody can only be removed when no running copy holds it open and locked.
+        qint64 pid = 0;
+        QString host, application;
+        if (lock->getLockInfo(&pid, &host, &application) || !lock->removeStaleLockFile()) break;
+    }
+    result.otherCopyRuns = true;
+    return result;
 }
 
 void configureIconTheme() {
@@ -54,12 +78,16 @@ void configureApplication() {
 
 Shell startShell(ShellServices services, const StartupOptions& options, const QStringList& files) {
     Shell shell;
-    shell.lock = acquireSingleInstance(options.lockPath);
-    if (!shell.lock) {
+    InstanceLock instance = acquireSingleInstance(options.lockPath);
+    if (instance.otherCopyRuns) {
         if (!files.isEmpty() && handOverFiles(handoverSocketPath(options.lockPath), files)) return shell;
         services.prompts.message(QStringLiteral("すでに起動しています..."));
         return shell;
     }
+    if (!instance.problem.isEmpty())
+        services.prompts.message(instance.problem +
+                                 QStringLiteral(". The editor runs, but cannot tell whether another copy is running."));
+    shell.lock = std::move(instance.lock);
     shell.handover = std::make_unique<HandoverServer>(handoverSocketPath(options.lockPath));
     shell.mainForm = std::make_unique<TMainForm>(services);
     QApplication::setWindowIcon(programIcon());

@@ -16,9 +16,16 @@ namespace kq7::app {
 // The lock file in the user's runtime folder.
 QString defaultLockPath();
 
-// Takes the single-instance lock, or returns nullptr while another running copy holds it.
-// A lock left behind by a copy that crashed is taken over.
-std::unique_ptr<QLockFile> acquireSingleInstance(const QString& lockPath);
+// The outcome of taking the single-instance lock.
+struct InstanceLock {
+    std::unique_ptr<QLockFile> lock;  // held for the life of this copy
+    bool otherCopyRuns = false;       // a running copy holds the lock
+    QString problem;                  // why no lock could be made; this copy runs without one
+};
+
+// Takes the single-instance lock. A lock whose owner no longer runs (a copy that crashed)
+// or whose content names no owner (empty or damaged) is stale and taken over.
+InstanceLock acquireSingleInstance(const QString& lockPath);
 
 // Uses the Adwaita icons when the desktop names no icon theme of its own.
 void configureIconTheme();

@@ -1,5 +1,6 @@
 #include "cli/message_source.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "files/atomic_file.h"
@@ -11,20 +12,28 @@ namespace {
 
 MessageSource fromBytes(std::vector<std::uint8_t> data, const std::string& name) {
     MessageSource source;
+    auto blank = [](std::uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; };
     std::size_t first = 0;
-    while (first < data.size() && data[first] <= 0x20) ++first;
+    while (first < data.size() && blank(data[first])) ++first;
     if (first < data.size() && data[first] == 0xF0) {
         source.bytes = std::move(data);
         return source;
     }
-    source.isText = true;
+    // Text holds no control codes but tab and the line ends.
+    const bool text = std::none_of(data.begin(), data.end(), [&](std::uint8_t b) { return b < 0x20 && !blank(b); });
     const std::string_view raw(reinterpret_cast<const char*>(data.data()), data.size());
-    if (files::isValidUtf8(raw)) {
+    if (text && files::isValidUtf8(raw)) {
+        source.isText = true;
         source.text.assign(raw);
-    } else if (auto converted = files::shiftJisToUtf8(raw)) {
+    } else if (auto converted = text ? files::shiftJisToUtf8(raw) : std::nullopt) {
+        source.isText = true;
         source.text = std::move(*converted);
     } else {
-        source.error = name + ": is neither a .syx file nor a text in UTF-8 or Shift-JIS";
+        // Neither: name the first byte, where a .syx file would hold F0.
+        const char* hex = "0123456789ABCDEF";
+        const std::uint8_t b = data[first];
+        source.error = name + ": is neither a .syx file nor hexadecimal text: byte " + std::to_string(first) + " is " +
+                       hex[b >> 4] + hex[b & 15] + ", where a .syx file starts with F0";
     }
     return source;
 }

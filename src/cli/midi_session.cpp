@@ -137,9 +137,11 @@ bool parseMessageOutputArgs(const Args& args, const std::string& command, Messag
     return true;
 }
 
+bool writesToStandardOutput(const std::string& output) { return output.empty() || output == "-"; }
+
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {
-    if (output.empty()) {
+    if (writesToStandardOutput(output)) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) return failure(err, "the messages could not be written to standard output");

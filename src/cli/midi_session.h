@@ -85,7 +85,10 @@ struct MessageOutputArgs {
 bool parseMessageOutputArgs(const Args& args, const std::string& command, MessageOutputArgs& parsed,
                             std::ostream& err, int& exitCode);
 
-// Writes to `output` (atomically) or, when it is empty, to `out`; returns the exit code.
+// True when `output` names standard output: no -o, or "-o -".
+bool writesToStandardOutput(const std::string& output);
+
+// Writes to `output` (atomically) or to `out` (writesToStandardOutput); returns the exit code.
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err);
 

@@ -50,7 +50,7 @@ int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!defaults) return failure(err, noWindow(algorithm));
 
     const files::Record record{.head = algorithm, .store = *defaults};
-    if (output.empty()) {
+    if (writesToStandardOutput(output)) {
         const auto bytes = files::encodeRecord(record);
         return writeOutput(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), output, out, err);
     }

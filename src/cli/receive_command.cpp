@@ -10,6 +10,7 @@
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
+#include "files/atomic_file.h"
 #include "midi/midi_service.h"
 
 namespace kq7::cli {
@@ -52,6 +53,10 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!port)
         return usageError(err, "receive needs --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]");
 
+    // A destination that cannot be written is found before a message is waited for.
+    if (!writesToStandardOutput(output))
+        if (const auto error = files::checkWritable(output)) return failure(err, *error);
+
     const EventLoopScope eventLoop;
     midi::MidiService service;
     const auto index = findPort(service.inputPortNames(), *port);
@@ -73,8 +78,11 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     service.stopInput();
     service.closeInput();
 
-    const int code = writeOutput(encodeMessages(messages, format), output, out, err);
-    if (code != kExitOk) return code;
+    // Only what was captured is written: a timeout with nothing leaves an earlier file as it was.
+    if (!messages.empty() || writesToStandardOutput(output)) {
+        const int code = writeOutput(encodeMessages(messages, format), output, out, err);
+        if (code != kExitOk) return code;
+    }
     if (static_cast<long>(messages.size()) < count)
         return failure(err, "received " + std::to_string(messages.size()) + " of " + std::to_string(count) +
                                 " messages before the timeout of " + std::to_string(timeout) + " s");

@@ -35,7 +35,7 @@ int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const MessageSource source = readMessageSource(positional[0], std::cin);
     if (!source.ok()) return failure(err, source.error);
     const protocol::SysexSplit split =
-        source.isText ? protocol::splitSysexText(source.text) : protocol::splitSysex(source.bytes);
+        source.isText ? protocol::splitSysexText(source.text) : protocol::splitSysexFile(source.bytes);
     if (!split.ok()) return failure(err, positional[0] + ": " + split.error);
     if (split.messages.empty()) return failure(err, positional[0] + ": holds no system-exclusive message");
 

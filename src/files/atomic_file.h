@@ -13,12 +13,22 @@ namespace kq7::files {
 // "PATH: REASON", the form of every file error the editor shows.
 std::string fileError(const std::filesystem::path& path, const std::string& reason);
 
-// Writes `data` to a temporary file in the target's folder and renames it over the
-// target once it is complete and synced, keeping an existing file's permissions. A
-// failure leaves any earlier file untouched and no temporary file behind. Returns an
+// Writes `data` to `path`, which is followed through symbolic links to the file they
+// name. A regular (or new) file is written to a temporary file in its folder that
+// replaces it only once it is complete and synced, keeping an existing file's
+// permissions; a failure leaves an earlier file untouched and no temporary file behind.
+// Temporary files that an interrupted save left in that folder are removed. A named
+// pipe or device in the target's place is written directly, never replaced. Returns an
 // error text naming the file and the reason, or nothing on success.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
                                                std::span<const std::uint8_t> data);
+
+// What writeFileAtomically would refuse at once (a folder in the way, a missing or
+// read-only folder, a read-only file), checked before anything is produced for it.
+std::optional<std::string> checkWritable(const std::filesystem::path& path);
+
+// True for the name of a temporary file of writeFileAtomically.
+bool isTemporaryFileName(const std::string& fileName);
 
 struct FileBytes {
     std::vector<std::uint8_t> data;
@@ -28,6 +38,8 @@ struct FileBytes {
 };
 
 // Reads at most `limit` + 1 bytes, so that a caller can tell a file that is too long.
+// Anything but a regular file (a folder, a named pipe, a device, a socket) is refused at
+// once with what it is; opening never waits.
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit);
 
 }  // namespace kq7::files

@@ -37,26 +37,33 @@ Record decodeRecord(std::span<const std::uint8_t, kRecordSize> bytes) {
 }
 
 ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind) {
-    ReadResult result;
     const FileBytes file = readFileBytes(path, kRecordSize);
     if (!file.ok()) {
+        ReadResult result;
         result.error = file.error;
         return result;
     }
-    if (file.tooLarge) {
-        result.error = fileError(path, "is longer than 2052 bytes; this is not a file of the editor");
+    ReadResult result = decodeRecordFile(file.data, kind, file.tooLarge);
+    if (!result) result.error = fileError(path, result.error);
+    return result;
+}
+
+ReadResult decodeRecordFile(std::span<const std::uint8_t> bytes, RecordKind kind, bool longer) {
+    ReadResult result;
+    if (longer || bytes.size() > kRecordSize) {
+        result.error = "is longer than 2052 bytes; this is not a file of the editor";
         return result;
     }
-    if (file.data.size() != kRecordSize) {
-        const std::size_t n = file.data.size();
-        result.error = fileError(path, "is " + std::to_string(n) + (n == 1 ? " byte" : " bytes") +
-                                          " long, not 2052; the file is damaged or of another kind");
+    if (bytes.size() != kRecordSize) {
+        const std::size_t n = bytes.size();
+        result.error = "is " + std::to_string(n) + (n == 1 ? " byte" : " bytes") +
+                       " long, not 2052; the file is damaged or of another kind";
         return result;
     }
-    Record record = decodeRecord(std::span<const std::uint8_t, kRecordSize>(file.data.data(), kRecordSize));
+    Record record = decodeRecord(bytes.first<kRecordSize>());
     if (kind == RecordKind::Patch && !model::isValidAlgorithm(record.head)) {
-        result.error = fileError(path, "holds algorithm number " + std::to_string(record.head) +
-                                          ", outside 0..35; this is not a patch file");
+        result.error = "holds algorithm number " + std::to_string(record.head) +
+                       ", outside 0..35; this is not a patch file";
         return result;
     }
     if (kind != RecordKind::Patch) record.head = 0;

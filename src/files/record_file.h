@@ -42,6 +42,10 @@ struct ReadResult {
 // bytes long, or (for a patch) holds an algorithm outside 0..35 is refused.
 ReadResult readRecordFile(const std::filesystem::path& path, RecordKind kind);
 
+// The checks and decoding of readRecordFile on a file's bytes; the error holds only the
+// reason. `longer` tells that the file holds more than these bytes.
+ReadResult decodeRecordFile(std::span<const std::uint8_t> bytes, RecordKind kind, bool longer = false);
+
 // Writes the record through a temporary file in the same folder that replaces the
 // target only once it is complete; a failure leaves any earlier file untouched.
 // Returns an error text naming the file and the reason, or nothing on success.

@@ -2,10 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "protocol/utf8.h"
 
 namespace kq7::files {
 
@@ -14,6 +16,7 @@ namespace {
 // Windows' Japanese code page: Shift-JIS with the vendor extensions that text files
 // written on such systems carry.
 constexpr const char* kShiftJis = "CP932";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<std::string> convert(std::string_view in, const char* to, const char* from) {
     iconv_t cd = ::iconv_open(to, from);
@@ -58,20 +61,23 @@ std::string normaliseLineEnds(std::string_view text) {
     return out;
 }
 
+// The Shift-JIS form of the text when it reads back as exactly this text: every
+// character converts back to itself (CP932 maps several characters to the same code,
+// 〜 and its full-width look-alike for one), and the bytes cannot be taken for UTF-8,
+// as the reader tries that first (ﾃ･ is C3 A5 in Shift-JIS, which is å in UTF-8).
+// Plain ASCII is the same in both.
+std::optional<std::string> shiftJisFor(std::string_view utf8) {
+    std::optional<std::string> sjis = convert(utf8, kShiftJis, "UTF-8");
+    if (!sjis) return std::nullopt;
+    const bool ascii = std::ranges::all_of(*sjis, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && protocol::isValidUtf8(*sjis)) return std::nullopt;
+    if (convert(*sjis, "UTF-8", kShiftJis) != utf8) return std::nullopt;
+    return sjis;
+}
+
 }  // namespace
 
-bool isValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 9;
-        if (extra == 9 || i + extra >= s.size()) return false;
-        if (extra == 1 && b < 0xC2) return false;  // overlong
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
-}
+bool isValidUtf8(std::string_view s) { return protocol::isValidUtf8(s); }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes) { return convert(bytes, "UTF-8", kShiftJis); }
 
@@ -88,8 +94,14 @@ TextRead readTextFile(const std::filesystem::path& path) {
         result.error = fileError(path, "is larger than 1 MiB; this is not a message text");
         return result;
     }
-    std::string_view raw(reinterpret_cast<const char*>(file.data.data()), file.data.size());
-    if (raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
+    result = decodeText(std::string_view(reinterpret_cast<const char*>(file.data.data()), file.data.size()));
+    if (!result) result.error = fileError(path, result.error);
+    return result;
+}
+
+TextRead decodeText(std::string_view raw) {
+    TextRead result;
+    if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(raw)) {
         result.text = normaliseLineEnds(raw);
         result.encoding = TextEncoding::Utf8;
@@ -97,12 +109,12 @@ TextRead readTextFile(const std::filesystem::path& path) {
         result.text = normaliseLineEnds(*converted);
         result.encoding = TextEncoding::ShiftJis;
     } else {
-        result.error = fileError(path, "is neither UTF-8 nor Shift-JIS text");
+        result.error = "is neither UTF-8 nor Shift-JIS text";
     }
     return result;
 }
 
-TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text) {
+EncodedText encodeText(std::string_view utf8Text) {
     std::string withCrLf;
     withCrLf.reserve(utf8Text.size() + utf8Text.size() / 8 + 2);
     for (char c : utf8Text) {
@@ -111,17 +123,25 @@ TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8
     }
     if (!utf8Text.empty()) withCrLf += "\r\n";
 
-    TextWrite result;
-    std::string bytes;
-    if (auto sjis = utf8ToShiftJis(withCrLf)) {
-        bytes = std::move(*sjis);
+    EncodedText result;
+    if (auto sjis = shiftJisFor(withCrLf)) {
+        result.bytes = std::move(*sjis);
         result.encoding = TextEncoding::ShiftJis;
     } else {
-        bytes = std::move(withCrLf);
+        // A reader takes a leading U+FEFF for a byte-order mark; one more keeps it.
+        if (withCrLf.starts_with(kByteOrderMark)) result.bytes = kByteOrderMark;
+        result.bytes += withCrLf;
         result.encoding = TextEncoding::Utf8;
     }
+    return result;
+}
+
+TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text) {
+    const EncodedText encoded = encodeText(utf8Text);
+    TextWrite result;
+    result.encoding = encoded.encoding;
     result.error = writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.bytes.data()), encoded.bytes.size()));
     return result;
 }
 

@@ -24,15 +24,29 @@ struct TextRead {
 // Refuses a file larger than 1 MiB or one that is neither valid UTF-8 nor Shift-JIS.
 TextRead readTextFile(const std::filesystem::path& path);
 
+// The text of a file's bytes as readTextFile takes them; the error holds only the reason.
+TextRead decodeText(std::string_view bytes);
+
 struct TextWrite {
     std::optional<std::string> error;
     TextEncoding encoding = TextEncoding::ShiftJis;  // what was written
 };
 
-// Writes each line of the UTF-8 text ended by CR LF, in Shift-JIS; a text with a
-// character that Shift-JIS cannot hold is written in UTF-8 instead, so nothing is lost.
-// The write is atomic: a failure leaves an earlier file untouched.
+// Writes each line of the UTF-8 text ended by CR LF, in Shift-JIS when that reads back
+// as the same text; otherwise in UTF-8 (no byte-order mark), so that what is saved
+// always opens as it was: Shift-JIS cannot hold the character, gives two characters the
+// same code (〜 − ‖ ¢ £ ¬ and their full-width look-alikes), or gives bytes that are
+// also valid UTF-8 (ﾃ･). Plain ASCII text, hexadecimal messages among it, is the same
+// in both. The write is atomic: a failure leaves an earlier file untouched.
 TextWrite writeTextFile(const std::filesystem::path& path, std::string_view utf8Text);
+
+struct EncodedText {
+    std::string bytes;
+    TextEncoding encoding = TextEncoding::ShiftJis;
+};
+
+// The bytes writeTextFile writes for the text.
+EncodedText encodeText(std::string_view utf8Text);
 
 // Conversions used above; nothing when the input cannot be converted completely.
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes);

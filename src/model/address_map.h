@@ -45,23 +45,29 @@ constexpr Value fixed(std::int32_t k) { return {Conversion::Fixed, k}; }
 }  // namespace conv
 
 // The number a row sends for a raw value (and, for a balance, the direct bar's raw
-// value), before any replacement.
+// value), before any replacement. Any raw value is accepted (a damaged or hand-made file
+// can hold one): the arithmetic is done in 64 bits and a result beyond 32 bits is held
+// at the nearest 32-bit end, so that it still lies on the side of the range it points to.
 constexpr std::int32_t convert(Value v, std::int32_t raw, std::int32_t withRaw = 0) {
+    const std::int64_t r = raw, k = v.k;
+    std::int64_t sent = 0;
     switch (v.kind) {
     case Conversion::Index:
     case Conversion::UpDown:
-    case Conversion::Position: return raw + v.k;
-    case Conversion::Negated: return v.k - raw;
-    case Conversion::Scaled: return v.k * raw;
-    case Conversion::HalfUpDown: return raw / 2 + 50;
+    case Conversion::Position: sent = r + k; break;
+    case Conversion::Negated: sent = k - r; break;
+    case Conversion::Scaled: sent = k * r; break;
+    case Conversion::HalfUpDown: sent = r / 2 + 50; break;
     case Conversion::Balance: {
-        const std::int32_t effect = -raw, direct = -withRaw;
-        return effect < direct ? effect : direct < effect ? 200 - direct : 100;
+        const std::int64_t effect = -r, direct = -static_cast<std::int64_t>(withRaw);
+        sent = effect < direct ? effect : direct < effect ? 200 - direct : 100;
+        break;
     }
-    case Conversion::OutputMic: return raw;
-    case Conversion::Fixed: return v.k;
+    case Conversion::OutputMic: sent = r; break;
+    case Conversion::Fixed: sent = k; break;
     }
-    return 0;
+    constexpr std::int64_t lo = INT32_MIN, hi = INT32_MAX;
+    return static_cast<std::int32_t>(sent < lo ? lo : sent > hi ? hi : sent);
 }
 
 // The conversions that a replacement can invert: one raw step per sent step.

@@ -20,6 +20,10 @@ struct SysexSplit {
 // one, or a message without its F7 make the stream bad (the error names the offset).
 SysexSplit splitSysex(std::span<const std::uint8_t> bytes);
 
+// As splitSysex for the bytes of a .syx file: blanks and line ends before, between and
+// after the messages (a file edited by hand, or ended by a line break) are skipped.
+SysexSplit splitSysexFile(std::span<const std::uint8_t> bytes);
+
 // Reads hexadecimal text (two digits a byte; blanks and line ends anywhere are ignored,
 // as in the message window) and splits it like splitSysex.
 SysexSplit splitSysexText(std::string_view text);

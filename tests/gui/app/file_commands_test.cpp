@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -122,17 +124,23 @@ TEST_F(FileCommandsTest, RefusedFilesNameTheFileAndChangeNothing) {
         const char* name;
         QByteArray bytes;
         const char* reason;
+        bool pipe = false;  // a named pipe: opening it for reading would wait for a writer
     };
     const Case cases[] = {
         {"short.kq7", QByteArray(100, '\0'), "100 bytes"},
         {"long.kq7", QByteArray(4000, '\0'), "longer than 2052"},
         {"algorithm.kq7", wrongAlgorithm, "40"},
+        {"pipe.kq7", {}, "is a named pipe", true},
     };
     const QString current = path("current.kq7");
     saveAs(current);
     for (const Case& c : cases) {
         const QString file = path(c.name);
-        writeAll(file, c.bytes);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            writeAll(file, c.bytes);
+        }
         prompts.calls.clear();
         const QStringList before = property();
         const model::ParameterStore store = form->store();

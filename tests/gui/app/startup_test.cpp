@@ -61,6 +61,51 @@ TEST_F(StartupTest, ALockLeftByACrashedCopyIsTakenOver) {
     EXPECT_TRUE(prompts.calls.empty());
 }
 
+TEST_F(StartupTest, AnEmptyOrDamagedLockIsStaleAndTakenOver) {
+    struct Case {
+        const char* what;
+        QByteArray content;
+    };
+    const std::vector<Case> cases{
+        {"empty", ""},
+        {"damaged", "\x01\xFFnot a lock\n"},
+        {"a number and nothing else", "123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.calls.clear();
+        const QString lockPath = options().lockPath;
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+
+        Shell shell = startShell(services(), options());
+        ASSERT_TRUE(shell.mainForm);
+        EXPECT_TRUE(prompts.calls.empty());
+        // The lock is this copy's now: a second one finds it running.
+        Shell second = startShell(services(), options());
+        EXPECT_FALSE(second.mainForm);
+        EXPECT_EQ(prompts.calls.size(), 1u);
+    }
+}
+
+TEST_F(StartupTest, ALockThatCannotBeMadeIsReportedAndTheEditorStillRuns) {
+    // A file where the lock's folder should be: no lock can be made there, even by root.
+    QFile blocker(dir.filePath("run"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Shell shell = startShell(services(), options());
+    ASSERT_TRUE(shell.mainForm);
+    EXPECT_TRUE(shell.mainForm->isVisible());
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_TRUE(prompts.calls[0].text.contains(dir.filePath("run"))) << prompts.calls[0].text.toStdString();
+    EXPECT_TRUE(prompts.calls[0].text.contains("cannot")) << prompts.calls[0].text.toStdString();
+    EXPECT_FALSE(prompts.calls[0].text.contains("すでに起動しています"));
+}
+
 TEST_F(StartupTest, WindowsAreCreatedOnceInTheirOrder) {
     Shell shell = startShell(services(), options());
     ASSERT_TRUE(shell.mainForm);

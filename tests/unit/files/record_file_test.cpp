@@ -1,6 +1,8 @@
 #include "files/record_file.h"
 
 #include <gtest/gtest.h>
+
+#include "support/test_folder.h"
 #include <sys/resource.h>
 
 #include <csignal>
@@ -17,11 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kq7-records-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("kq7-records");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

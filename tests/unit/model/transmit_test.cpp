@@ -305,6 +305,52 @@ TEST(Transmit, EveryMessageOfEveryAlgorithmIsWellFormed) {
     }
 }
 
+// A damaged or hand-made file can hold any 32-bit value in any slot. The extremes must
+// go out exactly as values far beyond the range on the same side do (no wrap-around).
+TEST(Transmit, ExtremeRawValuesGoOutAtTheEndOfTheRangeTheyPointTo) {
+    struct Extreme {
+        std::int32_t value;
+        std::int32_t sameSide;  // beyond every range, in the same order, without any risk of overflow
+    };
+    const std::vector<Extreme> extremes{{INT32_MIN, -1000001}, {INT32_MIN + 1, -1000000},
+                                        {INT32_MAX - 1, 1000000}, {INT32_MAX, 1000001}};
+    std::vector<AddressMap> maps{numberUpDownAddressMap()};
+    for (int t = 0; t < kAlgorithmCount; ++t) maps.push_back(addressMap(t));
+    int rows = 0;
+    for (const AddressMap& map : maps) {
+        for (const AddressRow& row : map.rows) {
+            if (!row.isMessage()) continue;
+            ++rows;
+            const SentRange range = sentRange(row);
+            for (const Extreme& raw : extremes) {
+                for (const Extreme& with : extremes) {
+                    const std::int32_t sent = std::clamp(sentValue(row, raw.value, with.value), range.lo, range.hi);
+                    EXPECT_EQ(sent, std::clamp(sentValue(row, raw.sameSide, with.sameSide), range.lo, range.hi))
+                        << row.control << " at " << row.at << " raw " << raw.value << " with " << with.value;
+                }
+            }
+        }
+    }
+    EXPECT_GT(rows, 1000);
+
+    // The whole walk: every message of a store full of one extreme equals that of the
+    // store full of its same-side value, and is well formed.
+    for (int t = 0; t < kAlgorithmCount; ++t) {
+        for (const Extreme& e : extremes) {
+            ParameterStore extreme, sameSide;
+            for (int slot = 0; slot < kStoreSlots; ++slot) {
+                extreme.set(slot, e.value);
+                sameSide.set(slot, e.sameSide);
+            }
+            MessageRecorder a, b;
+            transmit(t, extreme, a);
+            transmit(t, sameSide, b);
+            EXPECT_EQ(a.messages, b.messages) << t << " " << e.value;
+            for (const auto& m : a.messages) EXPECT_TRUE(protocol::isValidParameterMessage(m)) << t;
+        }
+    }
+}
+
 TEST(Transmit, NumberUpDownSendsFourValuesToEachOfItsTwoAddresses) {
     struct Case {
         int position;
