@@ -633,7 +633,8 @@ void TMainForm::onSysexReceived(const QByteArray& bytes) {
     // A message that arrives after the reception window closed changes nothing.
     if (!listening_) return;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    receivedText_ = QString::fromStdString(protocol::hexText({data, static_cast<std::size_t>(bytes.size())}));
+    // Lines of 16 bytes: a long dump is laid out and painted a screenful at a time.
+    receivedText_ = QString::fromStdString(protocol::hexLines({data, static_cast<std::size_t>(bytes.size())}));
     receiveForm_->showByteCount(bytes.size());
 }
 
