@@ -447,6 +447,9 @@ void TMainForm::UtilitySpBtClick() {
 }
 
 void TMainForm::MidiDeviceBtnClick() {
+    // Ports that came or went since the last look are listed as they are now.
+    services_.midi.refreshPorts();
+    deviceForm_->setPorts(services_.midi.inputPortNames(), services_.midi.outputPortNames());
     services_.prompts.runModal(*deviceForm_);
     inputPort_ = deviceForm_->inputIndex();
     outputPort_ = deviceForm_->outputIndex();
