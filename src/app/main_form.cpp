@@ -29,6 +29,10 @@
 #include "ui/prompts.h"
 #include "app/simulator_monitor.h"
 #include "app/sound_create_forms.h"
+#include "settings/patch_name_form.h"
+#include "settings/scale_midi_forms.h"
+#include "settings/snapshot_forms.h"
+#include "settings/system_forms.h"
 #include "model/algorithms.h"
 #include "protocol/message.h"
 
@@ -46,7 +50,7 @@ struct EnablingRow {
 constexpr EnablingRow kEnabling[] = {
     {.event = ShellEvent::Start,                    .enable = true,  .commands = "MidiDeviceBtn MIDIDevice ExitX1 ContensC1 KQ7Editor1"},
     {.event = ShellEvent::InputPortChosen,          .enable = true,  .commands = "ReceiveBtn Receive1"},
-    {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2"},
+    {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2 SendUnitSetup"},
     {.event = ShellEvent::DispatcherRan,            .enable = true,  .commands = "SaveAs SaveAsBtn"},
     {.event = ShellEvent::AlgorithmChosen,          .enable = true,  .commands = "EFFECT_Setting"},
     {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SaveAsBtn save1 SaveAs SaveBtn"},
@@ -63,9 +67,11 @@ constexpr EnablingRow kEnabling[] = {
 constexpr std::string_view kCommands =
     "OpenBtn SaveBtn SaveAsBtn UtilitySpBt PatchChange SendBtn ReceiveBtn ReceiveSpBtn SoundCreate MidiDeviceBtn "
     "open1 save1 SaveAs ExitX1 UtilitySetting1 KQ7PatchChangeP1 SendS1 Receive1 MIDIDevice UserScale2 MIDI2 "
-    "ContensC1 KQ7Editor1 EFFECT_Setting";
+    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup";
 
-// The utility settings: a button in the utility area and an item of Run > Utility Setting.
+// The settings dispatcher's table: each utility setting is a button in the utility area
+// and an item of Run > Utility Setting, both opening one settings window; what OK sends
+// is that window's transmit. A window not built yet is reported as not available.
 struct UtilityCommand {
     const char* button;
     const char* caption;
@@ -73,20 +79,21 @@ struct UtilityCommand {
     const char* menuCaption;
     bool inSystemGroup;
     bool separatorAfter;  // in the menu
+    const char* window;   // objectName of the settings window
 };
 
 constexpr UtilityCommand kUtilityCommands[] = {
-    {.button = "TunerBt",         .caption = "TUNER",         .menuItem = "TUNER1",        .menuCaption = "TUNER(&T)",         .inSystemGroup = false, .separatorAfter = false},
-    {.button = "GlobalBt",        .caption = "GLOBAL",        .menuItem = "GLOBAL1",       .menuCaption = "GLOBAL(&G)",        .inSystemGroup = false, .separatorAfter = false},
-    {.button = "MidiBt",          .caption = "MIDI",          .menuItem = "MIDI1",         .menuCaption = "MIDI(&M)",          .inSystemGroup = false, .separatorAfter = true},
-    {.button = "PatchNameBt",     .caption = "PATCH NAME",    .menuItem = "PATCHNAME1",    .menuCaption = "PATCH NAME(&P)",    .inSystemGroup = false, .separatorAfter = false},
-    {.button = "CategoryTypeBt",  .caption = "CATEGORY TYPE", .menuItem = "CATEGORYTYPE1", .menuCaption = "CATEGORY TYPE(&C)", .inSystemGroup = false, .separatorAfter = true},
-    {.button = "SystemEffectsBt", .caption = "Effects",       .menuItem = "Effects1",      .menuCaption = "Effects(&E)",       .inSystemGroup = true,  .separatorAfter = false},
-    {.button = "ContrastBt",      .caption = "Contrast",      .menuItem = "Contrast1",     .menuCaption = "Contrast(&R)",      .inSystemGroup = true,  .separatorAfter = false},
-    {.button = "AssignHoldBt",    .caption = "Assign Hold",   .menuItem = "AssignHold1",   .menuCaption = "Assign Hold(&A)",   .inSystemGroup = true,  .separatorAfter = false},
-    {.button = "ControlBt",       .caption = "CONTROL",       .menuItem = "CONTRO1",       .menuCaption = "CONTROL(&O)",       .inSystemGroup = true,  .separatorAfter = false},
-    {.button = "NumberUDBt",      .caption = "NUMBER U/D",    .menuItem = "NUMBERUD1",     .menuCaption = "NUMBER U/D(&N)",    .inSystemGroup = true,  .separatorAfter = false},
-    {.button = "UserScaleBt",     .caption = "User Scale",    .menuItem = "UserScale1",    .menuCaption = "User Scale(&U)",    .inSystemGroup = true,  .separatorAfter = false},
+    {.button = "TunerBt",         .caption = "TUNER",         .menuItem = "TUNER1",        .menuCaption = "TUNER(&T)",         .inSystemGroup = false, .separatorAfter = false, .window = "TTunerSettingForm"},
+    {.button = "GlobalBt",        .caption = "GLOBAL",        .menuItem = "GLOBAL1",       .menuCaption = "GLOBAL(&G)",        .inSystemGroup = false, .separatorAfter = false, .window = "TGlobalSoundSettingForm"},
+    {.button = "MidiBt",          .caption = "MIDI",          .menuItem = "MIDI1",         .menuCaption = "MIDI(&M)",          .inSystemGroup = false, .separatorAfter = true, .window = "TMidiForm"},
+    {.button = "PatchNameBt",     .caption = "PATCH NAME",    .menuItem = "PATCHNAME1",    .menuCaption = "PATCH NAME(&P)",    .inSystemGroup = false, .separatorAfter = false, .window = "TPatchNameForm"},
+    {.button = "CategoryTypeBt",  .caption = "CATEGORY TYPE", .menuItem = "CATEGORYTYPE1", .menuCaption = "CATEGORY TYPE(&C)", .inSystemGroup = false, .separatorAfter = true, .window = "TCategoryTypeForm"},
+    {.button = "SystemEffectsBt", .caption = "Effects",       .menuItem = "Effects1",      .menuCaption = "Effects(&E)",       .inSystemGroup = true,  .separatorAfter = false, .window = "TEFFECTS_OFF_MD_Form"},
+    {.button = "ContrastBt",      .caption = "Contrast",      .menuItem = "Contrast1",     .menuCaption = "Contrast(&R)",      .inSystemGroup = true,  .separatorAfter = false, .window = "TContrastForm"},
+    {.button = "AssignHoldBt",    .caption = "Assign Hold",   .menuItem = "AssignHold1",   .menuCaption = "Assign Hold(&A)",   .inSystemGroup = true,  .separatorAfter = false, .window = "TAssignHoldForm"},
+    {.button = "ControlBt",       .caption = "CONTROL",       .menuItem = "CONTRO1",       .menuCaption = "CONTROL(&O)",       .inSystemGroup = true,  .separatorAfter = false, .window = "TControlForm"},
+    {.button = "NumberUDBt",      .caption = "NUMBER U/D",    .menuItem = "NUMBERUD1",     .menuCaption = "NUMBER U/D(&N)",    .inSystemGroup = true,  .separatorAfter = false, .window = "TNumberUDForm"},
+    {.button = "UserScaleBt",     .caption = "User Scale",    .menuItem = "UserScale1",    .menuCaption = "User Scale(&U)",    .inSystemGroup = true,  .separatorAfter = false, .window = "TUserScaleForm"},
 };
 // clang-format on
 
@@ -134,6 +141,8 @@ public:
         form_.queuedProgress_ = std::min(form_.queuedProgress_ + form_.progressStep_, form_.progress_->maximum());
         form_.showTransmitProgress();
     }
+    void setProgressStepSize(int size) override { form_.progressStep_ = size; }
+    void logLine(std::string_view line) override { form_.appendLine(qs(line)); }
 
 private:
     TMainForm& form_;
@@ -255,7 +264,7 @@ void TMainForm::buildUtilityArea(QWidget* central) {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setMinimumWidth(92);
-        connect(button, &QToolButton::clicked, this, [this, caption] { writeNotAvailable(caption + QLatin1Char(' ')); });
+        connect(button, &QToolButton::clicked, this, [this, &u] { runSettingsCommand(u.window, u.caption); });
         utilityArea_.append(button);
         if (u.inSystemGroup) {
             systemGrid->addWidget(button, inSystem % 3, inSystem / 3);
@@ -342,15 +351,18 @@ void TMainForm::buildMenus() {
     connectItem(menuItem(file, "SaveAs", QStringLiteral("Save As(&A)")), &TMainForm::SaveAsBtnClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
+    connectItem(menuItem(file, "SaveUnitSetup", QStringLiteral("Save unit setup…")), &TMainForm::SaveUnitSetupClick);
+    connectItem(menuItem(file, "OpenUnitSetup", QStringLiteral("Open unit setup…")), &TMainForm::OpenUnitSetupClick);
+    connectItem(menuItem(file, "SendUnitSetup", QStringLiteral("Send unit setup")), &TMainForm::SendUnitSetupClick);
+    file->addSeparator();
     connectItem(menuItem(file, "ExitX1", QStringLiteral("Exit(&X)")), &TMainForm::ExitX1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* run = menuBar()->addMenu(QStringLiteral("Run(&R)"));
     QMenu* utility = submenu(run, "UtilitySetting1", QStringLiteral("Utility Setting(&U)"));
     for (const UtilityCommand& u : kUtilityCommands) {
-        const QString caption = QString::fromLatin1(u.caption);
         QAction* a = menuItem(utility, u.menuItem, QString::fromLatin1(u.menuCaption));
-        connect(a, &QAction::triggered, this, [this, caption] { writeNotAvailable(caption + QLatin1Char(' ')); });
+        connect(a, &QAction::triggered, this, [this, &u] { runSettingsCommand(u.window, u.caption); });
         if (u.separatorAfter) utility->addSeparator();
     }
     connectItem(menuItem(run, "KQ7PatchChangeP1", QStringLiteral("KQ-7 Patch Change(&P)")),
@@ -397,16 +409,30 @@ void TMainForm::createWindows(const SystemFacts& facts) {
     created(receiveForm_);
     patchSelect_ = new TPatchSelectForm(services_.prompts, this);
     created(patchSelect_);
-    // TTunerSettingForm and TEFFECTS_OFF_MD_Form join here.
+    auto setting = [&](settings::SettingsForm* w) {
+        settingsForms_.insert(w->objectName(), w);
+        created(w);
+    };
+    setting(new settings::TTunerSettingForm(services_.prompts, this));
+    setting(new settings::TEFFECTS_OFF_MD_Form(this));
     soundCreate1_ = new TSoundCreateForm1(this);
     created(soundCreate1_);
     soundCreate2_ = new TSoundCreateForm2(this);
     created(soundCreate2_);
     services_.editors.createWindows(this);
     createdWindows_.append(QStringLiteral("editor windows"));
-    // TContrastForm, TNumberUDForm, TControlForm, TAssignHoldForm, TUserScaleForm,
-    // TGlobalSoundSettingForm, TMidiForm, TPatchNameForm and TCategoryTypeForm join here;
-    // the last of them tells Timer1 that every window it captures exists.
+    setting(new settings::TContrastForm(this));
+    setting(new settings::TNumberUDForm(this));
+    setting(new settings::TControlForm(this));
+    setting(new settings::TAssignHoldForm(this));
+    userScaleForm_ = new settings::TUserScaleForm(this);
+    setting(userScaleForm_);
+    setting(new settings::TGlobalSoundSettingForm(this));
+    midiForm_ = new settings::TMidiForm(this);
+    setting(midiForm_);
+    setting(new settings::TPatchNameForm(this));
+    setting(new settings::TCategoryTypeForm(this));
+    // The category window is the last that Timer1 waits for.
     windowsReady_ = true;
     aboutBox_ = new TAboutBox(facts, this);
     created(aboutBox_);
@@ -554,16 +580,35 @@ void TMainForm::runDispatcher() {
 }
 
 void TMainForm::transmitPatch() {
+    sendThroughOutput([this](PatchOutput& output) { services_.transmitter.transmit(algorithmType_, store_, output); });
+}
+
+void TMainForm::sendThroughOutput(const std::function<void(PatchOutput&)>& walk) {
     ProgressOutput output(*this);
     queuedProgress_ = 0;
     delivered_ = 0;
     deliveryTotal_ = 0;
     transmitting_ = true;
     services_.midi.openOutput(outputPort_);
-    services_.transmitter.transmit(algorithmType_, store_, output);
+    walk(output);
     services_.midi.closeOutput();
     transmitting_ = false;
     progress_->setValue(queuedProgress_);
+}
+
+void TMainForm::runSettingsCommand(const char* window, const char* caption) {
+    settings::SettingsForm* form = settingsForms_.value(QString::fromLatin1(window));
+    if (!form) {
+        writeNotAvailable(QString::fromLatin1(caption) + QLatin1Char(' '));
+        return;
+    }
+    progress_->setValue(0);
+    form->opening();
+    services_.prompts.runModal(*form);
+    const bool accepted = form->isAccepted();
+    if (accepted) sendThroughOutput([form](PatchOutput& output) { form->transmit(output); });
+    form->closed(accepted);
+    form->clearAccepted();
 }
 
 void TMainForm::onMessageDelivered(int delivered, int total) {

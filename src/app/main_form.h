@@ -2,13 +2,17 @@
 // The main window: commands, the status memo, the program-wide state of a run, and the
 // patch workflow that ties the commands to the store, the editors and the MIDI output.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStyle>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "files/record_file.h"
 #include "model/parameter_store.h"
+#include "model/system_settings.h"
+#include "model/transmit.h"
 #include "protocol/typed_message.h"
 
 class QAction;
@@ -30,6 +34,12 @@ class SimulatedUnit;
 namespace kq7::tools {
 class TExEditForm;
 class TSysExReceiveForm;
+}
+
+namespace kq7::settings {
+class SettingsForm;
+class TMidiForm;
+class TUserScaleForm;
 }
 
 namespace kq7::app {
@@ -122,6 +132,9 @@ public Q_SLOTS:
     void UserScale_SaveAsClick();
     void MIDI_OpenClick();
     void MIDI_SaveAsClick();
+    void SaveUnitSetupClick();
+    void OpenUnitSetupClick();
+    void SendUnitSetupClick();
     void Timer1Timer();
 
 Q_SIGNALS:
@@ -150,6 +163,13 @@ private:
     void loadDefaults();
     void runDispatcher();
     void transmitPatch();
+    // One output bracket around `walk`, with the progress bar and delivery reports.
+    void sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
+    // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
+    void runSettingsCommand(const char* window, const char* caption);
+    // Every settings window's values, and back.
+    model::UnitSetup unitSetup() const;
+    void setUnitSetup(const model::UnitSetup& setup);
     void onMessageDelivered(int delivered, int total);
     void onSysexReceived(const QByteArray& bytes);
     void setReceiveSpBtnDown(bool down);
@@ -159,9 +179,13 @@ private:
     QString chooseSavePath(const RecordFileKind& kind);
     QString chooseOpenPath(const RecordFileKind& kind);
     bool writeRecord(const QString& path, const files::Record& record);
-    std::optional<files::Record> readRecord(const QString& path, files::RecordKind kind);
-    void saveStoreAs(const RecordFileKind& kind);
-    void openIntoStore(const RecordFileKind& kind);
+    // `take` may refuse what was read (a reason); nothing is reported as opened then.
+    std::optional<files::Record> readRecord(
+        const QString& path, files::RecordKind kind,
+        const std::function<std::optional<std::string>(const files::Record&)>& take = {});
+    void saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots);
+    void openSettings(const RecordFileKind& kind,
+                      const std::function<std::optional<std::string>(const model::ParameterStore&)>& take);
 
     ShellServices services_;
 
@@ -200,6 +224,9 @@ private:
     TSoundCreateForm1* soundCreate1_ = nullptr;
     TSoundCreateForm2* soundCreate2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    QHash<QString, settings::SettingsForm*> settingsForms_;
+    settings::TUserScaleForm* userScaleForm_ = nullptr;  // their files fill them
+    settings::TMidiForm* midiForm_ = nullptr;
     QWidget* helpWindow_ = nullptr;
     QDialog* simulatorMonitor_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "app/main_form.h"
 #include "ui/prompts.h"
 #include "model/algorithms.h"
+#include "model/system_settings.h"
+#include "settings/scale_midi_forms.h"
 
 namespace kq7::app {
 
@@ -53,10 +55,14 @@ bool TMainForm::writeRecord(const QString& path, const files::Record& record) {
     return true;
 }
 
-std::optional<files::Record> TMainForm::readRecord(const QString& path, files::RecordKind kind) {
+std::optional<files::Record> TMainForm::readRecord(const QString& path, files::RecordKind kind,
+                                                  const std::function<std::optional<std::string>(const files::Record&)>& take) {
     files::ReadResult result = files::readRecordFile(toPath(path), kind);
-    if (!result) {
-        services_.prompts.message(kFileError + QLatin1Char('\n') + QString::fromStdString(result.error));
+    std::optional<std::string> error;
+    if (!result) error = result.error;
+    else if (take) error = take(*result.record);
+    if (error) {
+        services_.prompts.message(kFileError + QLatin1Char('\n') + QString::fromStdString(*error));
         return std::nullopt;
     }
     appendLine(path + QStringLiteral("を開きました．"));
@@ -89,23 +95,51 @@ void TMainForm::OpenBtnClick() {
     applyEnabling(ShellEvent::FileOpened);
 }
 
-// User scales and MIDI maps keep only store slots; their windows capture into the store
-// before saving and are restored from it after opening.
-void TMainForm::saveStoreAs(const RecordFileKind& kind) {
-    const files::Record record{.head = 0, .store = store_};
+// User scales and MIDI maps: a record whose slots hold the window's values (the other
+// slots 0). Opening one fills the window and leaves the patch's store alone.
+void TMainForm::saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots) {
+    files::Record record{.head = 0, .store = {}};
+    toSlots(record.store);
     const QString path = chooseSavePath(kind);
     if (!path.isEmpty()) writeRecord(path, record);
 }
 
-void TMainForm::openIntoStore(const RecordFileKind& kind) {
+void TMainForm::openSettings(const RecordFileKind& kind,
+                             const std::function<std::optional<std::string>(const model::ParameterStore&)>& take) {
     const QString path = chooseOpenPath(kind);
     if (path.isEmpty()) return;
-    if (const auto record = readRecord(path, kind.kind)) store_ = record->store;
+    readRecord(path, kind.kind, [&](const files::Record& record) { return take(record.store); });
 }
 
-void TMainForm::UserScale_SaveAsClick() { saveStoreAs(kUserScaleFile); }
-void TMainForm::UserScale_OpenClick() { openIntoStore(kUserScaleFile); }
-void TMainForm::MIDI_SaveAsClick() { saveStoreAs(kMidiMapFile); }
-void TMainForm::MIDI_OpenClick() { openIntoStore(kMidiMapFile); }
+void TMainForm::UserScale_SaveAsClick() {
+    saveSettingsAs(kUserScaleFile, [this](model::ParameterStore& store) {
+        model::userScaleToSlots(userScaleForm_->values(), store);
+    });
+}
+
+void TMainForm::UserScale_OpenClick() {
+    openSettings(kUserScaleFile, [this](const model::ParameterStore& store) -> std::optional<std::string> {
+        std::string error;
+        const auto values = model::userScaleFromSlots(store, error);
+        if (!values) return error;
+        userScaleForm_->setValues(*values);
+        return std::nullopt;
+    });
+}
+
+void TMainForm::MIDI_SaveAsClick() {
+    saveSettingsAs(kMidiMapFile,
+                   [this](model::ParameterStore& store) { model::midiSettingToSlots(midiForm_->values(), store); });
+}
+
+void TMainForm::MIDI_OpenClick() {
+    openSettings(kMidiMapFile, [this](const model::ParameterStore& store) -> std::optional<std::string> {
+        std::string error;
+        const auto values = model::midiSettingFromSlots(store, error);
+        if (!values) return error;
+        midiForm_->setValues(*values);
+        return std::nullopt;
+    });
+}
 
 }  // namespace kq7::app

@@ -10,10 +10,14 @@ namespace kq7::ui {
 class Prompts;
 }
 
+namespace kq7::ui {
+class RadioGroup;
+}
+
 namespace kq7::app {
 
 
-class RadioGroup;
+using ui::RadioGroup;
 
 class TPatchSelectForm : public QDialog {
     Q_OBJECT

@@ -7,9 +7,13 @@
 class QComboBox;
 class QLabel;
 
+namespace kq7::ui {
+class RadioGroup;
+}
+
 namespace kq7::app {
 
-class RadioGroup;
+using ui::RadioGroup;
 
 // The effect blocks that algorithm `type` offers, as page 2 shows them; empty outside 0..35.
 std::string_view algorithmBlockList(int type);

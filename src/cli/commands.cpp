@@ -23,16 +23,23 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
-        {"export", "export PATCH.KQ7 [--format hex|syx] [-o OUT]", "the messages the editor sends for a patch",
+        {"export", "export PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup [--format hex|syx] [-o OUT]",
+         "the messages the editor sends for a patch, a user-scale or MIDI map file, or a unit setup",
          exportCommand},
+        {"new", "new --algorithm N [-o FILE.KQ7]",
+         "a patch file with the defaults of algorithm N's editor window (to standard output without -o)",
+         newCommand},
+        {"show", "show PATCH.KQ7", "the patch as its editor window shows it, one control a line", showCommand},
         {"ports", "ports", "list the MIDI input and output ports with their index and MIDI system", portsCommand},
-        {"send", "send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
-         "send a patch to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
+        {"send", "send PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
+         "send a patch (or a user-scale or MIDI map file, or a unit setup) to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
          sendCommand},
         {"send-syx", "send-syx FILE --port NAME|INDEX [--interval-ms N]",
          "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},
         {"receive", "receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]",
          "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand},
+        {"name", "name TEXT [--format hex|syx] [-o OUT]",
+         "the 13 messages that rename the patch in the unit (13 characters from blank to '}')", nameCommand},
     };
     return table;
 }

@@ -1,6 +1,6 @@
-// kq7-tool export PATCH.KQ7 [--format hex|syx] [-o OUT]
-// The messages the editor sends for a patch: its algorithm type, then the whole
-// transmit of that algorithm, as hexadecimal lines or as a .syx byte stream.
+// kq7-tool export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]
+// The messages the editor sends for a file (a patch: its algorithm type, then the whole
+// transmit of that algorithm), as hexadecimal lines or as a .syx byte stream.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,46 +8,22 @@
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
-#include "files/record_file.h"
-#include "model/transmit.h"
+#include "cli/file_messages.h"
 
 namespace kq7::cli {
 
 int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> positional;
-    MessageFormat format = MessageFormat::Hex;
-    std::string output;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--format" || a == "-o") {
-            if (i + 1 >= args.size())
-                return usageError(err, a == "-o" ? "-o needs a file name" : "--format needs hex or syx");
-            const std::string& v = args[++i];
-            if (a == "-o") {
-                output = v;
-            } else if (v == "hex" || v == "syx") {
-                format = v == "hex" ? MessageFormat::Hex : MessageFormat::Syx;
-            } else {
-                return usageError(err, "format must be hex or syx, not '" + v + "'");
-            }
-        } else if (a.size() > 1 && a.front() == '-') {
-            return usageError(err, "unknown option '" + a + "' for export");
-        } else {
-            positional.push_back(a);
-        }
-    }
+    MessageOutputArgs parsed;
+    int code = kExitOk;
+    if (!parseMessageOutputArgs(args, "export", parsed, err, code)) return code;
+    const auto& positional = parsed.positional;
     if (positional.size() != 1)
-        return usageError(err, "export needs one patch file: export PATCH.KQ7 [--format hex|syx] [-o OUT]");
+        return usageError(err, "export needs one file: export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]");
 
-    const files::ReadResult read = files::readRecordFile(positional.front(), files::RecordKind::Patch);
-    if (!read) return failure(err, read.error);
-    const int type = read.record->head;
-    model::ParameterStore store = read.record->store;
-
-    model::MessageRecorder recorder;
-    recorder.send(model::algorithmTypeMessage(type));
-    model::transmit(type, store, recorder);
-    return writeOutput(encodeMessages(recorder.messages, format), output, out, err);
+    std::string error;
+    const auto messages = fileMessages(positional.front(), error);
+    if (!messages) return failure(err, error);
+    return writeOutput(encodeMessages(messages->all(), parsed.format), parsed.output, out, err);
 }
 
 }  // namespace kq7::cli

@@ -110,6 +110,39 @@ std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, M
     return bytes;
 }
 
+bool parseMessageOutputArgs(const Args& args, const std::string& command, MessageOutputArgs& parsed,
+                            std::ostream& err, int& exitCode) {
+    bool optionsEnded = false;  // after "--" every argument is positional ("-Lead-" as a name)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded) {
+            parsed.positional.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--format" || a == "-o") {
+            if (i + 1 >= args.size()) {
+                exitCode = usageError(err, a == "-o" ? "-o needs a file name" : "--format needs hex or syx");
+                return false;
+            }
+            const std::string& v = args[++i];
+            if (a == "-o") {
+                parsed.output = v;
+            } else if (v == "hex" || v == "syx") {
+                parsed.format = v == "hex" ? MessageFormat::Hex : MessageFormat::Syx;
+            } else {
+                exitCode = usageError(err, "format must be hex or syx, not '" + v + "'");
+                return false;
+            }
+        } else if (a.size() > 1 && a.front() == '-') {
+            exitCode = usageError(err, "unknown option '" + a + "' for " + command);
+            return false;
+        } else {
+            parsed.positional.push_back(a);
+        }
+    }
+    return true;
+}
+
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {
     if (output.empty()) {

@@ -79,6 +79,16 @@ enum class MessageFormat { Hex, Syx };
 // Hex: one message a line, upper-case bytes separated by blanks; syx: the bytes back to back.
 std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, MessageFormat format);
 
+// The arguments of a command that prints messages: its positional arguments and
+// "--format hex|syx", "-o OUT"; "--" ends the options. False (with the usage error's exit code) on a bad option.
+struct MessageOutputArgs {
+    std::vector<std::string> positional;
+    MessageFormat format = MessageFormat::Hex;
+    std::string output;
+};
+bool parseMessageOutputArgs(const Args& args, const std::string& command, MessageOutputArgs& parsed,
+                            std::ostream& err, int& exitCode);
+
 // Writes to `output` (atomically) or, when it is empty, to `out`; returns the exit code.
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err);

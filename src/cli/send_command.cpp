@@ -1,34 +1,18 @@
-// kq7-tool send PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]
+// kq7-tool send PATCH.KQ7|SCALE.KQU|MAP.KQM --port NAME|INDEX [--interval-ms N] [--settle-ms N]
 #include <optional>
 
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
-#include "files/record_file.h"
+#include "cli/file_messages.h"
 #include "midi/midi_service.h"
-#include "model/transmit.h"
 
 namespace kq7::cli {
 
 namespace {
 
-
 constexpr int kDefaultSettleMs = 200;
 constexpr int kMaxSettleMs = 10000;
-
-// A patch's messages in sending order: the algorithm-type message, a settle pause, then
-// the whole patch.
-struct PatchMessages {
-    std::vector<Message> algorithmType;
-    std::vector<Message> patch;
-};
-
-PatchMessages patchMessages(const files::Record& record) {
-    model::ParameterStore store = record.store;
-    model::MessageRecorder patch;
-    model::transmit(record.head, store, patch);
-    return {{model::algorithmTypeMessage(record.head)}, std::move(patch.messages)};
-}
 
 }  // namespace
 
@@ -57,11 +41,12 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
         }
     }
     if (positional.size() != 1 || !port)
-        return usageError(err, "send needs PATCH.KQ7 --port NAME|INDEX [--interval-ms N] [--settle-ms N]");
+        return usageError(err,
+                          "send needs PATCH.KQ7|SCALE.KQU|MAP.KQM --port NAME|INDEX [--interval-ms N] [--settle-ms N]");
 
-    const files::ReadResult read = files::readRecordFile(positional[0], files::RecordKind::Patch);
-    if (!read) return failure(err, read.error);
-    const PatchMessages messages = patchMessages(*read.record);
+    std::string error;
+    const auto messages = fileMessages(positional[0], error);
+    if (!messages) return failure(err, error);
 
     const EventLoopScope eventLoop;
     midi::MidiService service;
@@ -69,12 +54,13 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const auto index = findPort(service.outputPortNames(), *port);
     if (!index) return failure(err, noPortText("output", *port, service));
 
-    const int total = static_cast<int>(messages.algorithmType.size() + messages.patch.size());
+    const int total = static_cast<int>(messages->all().size());
     DeliveryRun run(service, out, total);
-    bool ok = run.deliver(*index, messages.algorithmType);
-    if (ok) {
-        pause(static_cast<int>(settleMs));
-        ok = run.deliver(*index, messages.patch);
+    // A patch's algorithm type goes first; the unit settles on it before the patch follows.
+    bool ok = true;
+    for (std::size_t g = 0; ok && g < messages->groups.size(); ++g) {
+        if (g > 0) pause(static_cast<int>(settleMs));
+        ok = run.deliver(*index, messages->groups[g]);
     }
     run.endProgress();
     if (!ok) return failure(err, run.reason());

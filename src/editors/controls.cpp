@@ -53,8 +53,15 @@ void TrackBar::setValueBox(ValueBox* box) {
     refreshValueBox();
 }
 
+void TrackBar::setSecondBox(ValueBox* box, DisplayRule rule) {
+    secondBox_ = box;
+    secondRule_ = rule;
+    refreshValueBox();
+}
+
 void TrackBar::refreshValueBox() {
     if (valueBox_) valueBox_->setText(QString::fromStdString(displayText(rule_, value())));
+    if (secondBox_) secondBox_->setText(QString::fromStdString(displayText(secondRule_, value())));
     if (levelBand_ && selStart_ != value()) {
         selStart_ = value();
         update();
@@ -71,6 +78,7 @@ void TrackBar::setLevelBand(bool on) {
 void TrackBar::setBarEnabled(bool on) {
     setEnabled(on);
     if (valueBox_) valueBox_->setEnabled(on);
+    if (secondBox_) secondBox_->setEnabled(on);
 }
 
 void TrackBar::positionChanged(int position) {
@@ -137,7 +145,7 @@ RadioGroup::RadioGroup(const QString& caption, std::span<const lists::Item> item
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 2, 8, 4);
-    grid->setHorizontalSpacing(12);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
     const int perRow = columns > 0 ? columns : static_cast<int>(items.size());
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

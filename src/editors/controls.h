@@ -13,11 +13,14 @@
 #include <functional>
 #include <span>
 
-#include "editors/control_table.h"
+#include "forms/control_table.h"
 
 class QButtonGroup;
 
 namespace kq7::editors {
+
+// The window tables' types (forms/control_table.h) by their own names.
+using namespace kq7::forms;
 
 class RawControl {
 public:
@@ -49,7 +52,10 @@ public:
     DisplayRule rule() const { return rule_; }
     ValueBox* valueBox() const { return valueBox_; }
     void setValueBox(ValueBox* box);
-    void refreshValueBox();  // the value box shows the display rule's text
+    // A second value box that shows the position by its own rule.
+    void setSecondBox(ValueBox* box, DisplayRule rule);
+    ValueBox* secondBox() const { return secondBox_; }
+    void refreshValueBox();  // the value boxes show their display rules' texts
 
     // Level band: a highlighted band from the thumb down to the bottom end.
     void setLevelBand(bool on);
@@ -70,6 +76,8 @@ private:
 
     DisplayRule rule_;
     ValueBox* valueBox_ = nullptr;
+    ValueBox* secondBox_ = nullptr;
+    DisplayRule secondRule_ = DisplayRule::Neg;
     bool levelBand_ = false;
     int selStart_ = 0;
     int selEnd_ = 0;

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
+#include "forms/blocks.h"
 #include "model/parameter_store.h"
 
 namespace kq7::editors {
@@ -20,21 +22,12 @@ constexpr int kBarHeight = 130;
 constexpr int kBoxMargin = 10;
 constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at most
 constexpr int kStripSpacing = 14;
+constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
 
-// The compressor block of the windows with a COMPRESSOR/LIMITER type.
-constexpr std::string_view kCompLimiBars[] = {"Sustain_Threshold_Bar", "Attack_Release_Bar", "Tone_Bar",
-                                              "Comp_Limi_Level_Bar"};
-// Captions by type: COMPRESSOR (0), LIMITER (1).
-struct SwitchedCaption {
-    std::string_view label;
-    std::array<const char*, 2> captions;
-};
-constexpr SwitchedCaption kCompLimiLabels[] = {
-    {"Sus_Thr_Label", {"SUSTAIN", "THRESHOLD"}},
-    {"Att_Rel_Label", {"ATTACK", "RELEASE"}},
-};
-constexpr std::string_view kCompLimiBox = "Comp_Limi_GroupBox1";
-constexpr std::array<const char*, 2> kCompLimiBoxTitles = {"COMPRESSOR", "LIMITER"};
+using blocks::kCompLimiBars;
+using blocks::kCompLimiBox;
+using blocks::kCompLimiBoxTitles;
+using blocks::kCompLimiLabels;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -59,6 +52,11 @@ QLabel* centeredLabel(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
+namespace {
+constexpr std::size_t kTabsInSight = 12;
+constexpr int kScrollingTabsWidth = 980;
+}  // namespace
+
 EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
     setObjectName(qs(table.className));
     setWindowTitle(qs(table.caption));
@@ -73,7 +71,10 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
-    tabs_->setUsesScrollButtons(false);  // every block's tab in sight
+    // Every block's tab in sight; only MULTI TAP DELAY's row of 23 tabs, wider than a
+    // screen, scrolls.
+    tabs_->setUsesScrollButtons(table.tabs.size() > kTabsInSight);
+    if (tabs_->usesScrollButtons()) tabs_->setMinimumWidth(kScrollingTabsWidth);  // as wide as the widest windows
     for (const auto& tab : table.tabs) buildTab(tab);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
@@ -94,7 +95,7 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(table.sizeable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     wireBehaviours();
     setDefaults();
@@ -106,6 +107,8 @@ QWidget* EditorWindow::widget(std::string_view name) const { return widgets_.val
 
 void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
     if (name.empty()) return;
+    if (widgets_.contains(qs(name)))  // the table would address two widgets by one name
+        throw std::logic_error(std::string(table_.className) + ": two widgets named \"" + std::string(name) + "\"");
     widget->setObjectName(qs(name));
     widgets_.insert(qs(name), widget);
 }
@@ -120,10 +123,20 @@ void EditorWindow::buildTab(const Tab& tab) {
         x += w->width() + 16;
         headerBottom = std::max(headerBottom, w->geometry().bottom());
     };
+    if (!tab.banner.empty()) {
+        auto* banner = new QLabel(qs(tab.banner), page);
+        QFont font = banner->font();
+        font.setPixelSize(29);
+        font.setItalic(true);
+        banner->setFont(font);
+        banner->setStyleSheet(QStringLiteral("color: red"));
+        placeInHeader(banner, 4);
+    }
     if (!tab.onOff.empty()) {
         auto* onOff = new RadioGroup(QStringLiteral("EFFECT ON/OFF"), lists::kOffOn, 2, page);
         registerWidget(tab.onOff, onOff);
         placeInHeader(onOff, 4);
+        tabPages_.insert(qs(tab.onOff), page);
     }
     ComboBox* typeCombo = nullptr;
     if (!tab.typeCombo.empty()) {
@@ -163,6 +176,7 @@ void EditorWindow::buildTab(const Tab& tab) {
     }
     if (!variants.boxes.empty()) variants_.push_back(std::move(variants));
     if (tab.typeSwitch == TypeSwitch::CompLimit) compLimitCombo_ = typeCombo;
+    if (typeCombo) tabPages_.insert(qs(tab.typeCombo), page);
 
     const QRect bounds = childrenBounds(page);
     page->setMinimumSize(bounds.right() + 1 + kVariantLeft, bounds.bottom() + 1 + 12);
@@ -170,7 +184,7 @@ void EditorWindow::buildTab(const Tab& tab) {
 }
 
 QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent) {
-    auto* group = new QGroupBox(qs(box.caption), parent);
+    QWidget* group = box.pageControl.empty() ? new QGroupBox(qs(box.caption), parent) : new QWidget(parent);
     registerWidget(box.name, group);
     auto* v = new QVBoxLayout(group);
     v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
@@ -183,46 +197,69 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
                            [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
     };
 
-    auto* strips = new QHBoxLayout;
-    int stripsWidth = 0;
+    // Bars stand side by side, in rows where a bar starts a new one.
+    std::vector<std::pair<QHBoxLayout*, int>> barRows;  // each row with its bars' widths
     for (const auto& c : box.controls) {
         if (c.kind != Kind::Bar) continue;
+        if (barRows.empty() || c.newRow) barRows.emplace_back(new QHBoxLayout, 0);
         QWidget* strip = buildBarStrip(c, box.controls, group);
-        stripsWidth += strip->sizeHint().width();
-        strips->addWidget(strip, 0, Qt::AlignTop);
+        barRows.back().second += strip->sizeHint().width();
+        barRows.back().first->addWidget(strip, 0, Qt::AlignTop);
     }
     // Bars spread out as far as a box of fixed width lets them.
-    const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
     const int inside = box.width - 2 * kBoxMargin - kBoxFrame;
-    const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
-    strips->setSpacing(std::clamp(room, 4, kStripSpacing));
-    strips->addStretch();
+    int barsWidth = 0;
+    for (auto& [strips, stripsWidth] : barRows) {
+        const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
+        const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
+        strips->setSpacing(std::clamp(room, 4, kStripSpacing));
+        strips->addStretch();
+        barsWidth = std::max(barsWidth, strips->sizeHint().width());
+    }
 
     std::vector<QWidget*> options;
-    for (const auto& c : box.controls)
-        if (c.kind != Kind::Bar && !belongsToBar(c)) options.push_back(buildControl(c, group));
+    for (const auto& c : box.controls) {
+        if (c.kind == Kind::Bar || belongsToBar(c)) continue;
+        options.push_back(buildControl(c, group));
+        options.back()->setProperty("newRow", c.newRow);
+    }
 
     // Options flow in rows as wide as the box (or its bars) allow.
-    const int limit = box.width > 0 ? inside : std::max(strips->sizeHint().width(), 420);
+    const int limit = box.width > 0 ? inside : std::max(barsWidth, 420);
     QHBoxLayout* row = nullptr;
-    int used = 0;
+    int used = 0;  // widths of the row so far, each with the gap after it
     for (auto* w : options) {
         const int width = w->sizeHint().width();
-        if (!row || used + 12 + width > limit) {
+        const bool newRow = w->property("newRow").toBool();
+        if (!row || newRow || used + width > limit) {
             row = new QHBoxLayout;
-            row->setSpacing(12);
+            row->setSpacing(kOptionGap);
             row->addStretch();  // keeps the row left-aligned; widgets go before it
             v->addLayout(row);
             used = 0;
         }
-        row->insertWidget(row->count() - 1, w, 0, Qt::AlignTop);
-        used += width + 12;
+        // A check box stands level with the boxes of its captioned neighbours.
+        row->insertWidget(row->count() - 1, w, 0, qobject_cast<QCheckBox*>(w) ? Qt::AlignBottom : Qt::AlignTop);
+        used += width + kOptionGap;
     }
-    if (strips->count() > 1) v->addLayout(strips);
+    for (auto& [strips, stripsWidth] : barRows) v->addLayout(strips);
 
     auto* inner = new QHBoxLayout;
-    for (const auto& b : tab.boxes)
-        if (b.in == box.name) inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+    QTabWidget* pages = nullptr;
+    for (const auto& b : tab.boxes) {
+        if (b.in != box.name) continue;
+        if (b.pageControl.empty()) {
+            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+            continue;
+        }
+        if (!pages || pages->objectName() != qs(b.pageControl)) {
+            pages = new QTabWidget(group);
+            pages->setUsesScrollButtons(false);  // every page's tab in sight
+            registerWidget(b.pageControl, pages);
+            inner->addWidget(pages, 0, Qt::AlignTop);
+        }
+        pages->addTab(buildGroupBox(tab, b, pages), qs(b.caption));
+    }
     if (inner->count() > 0) {
         inner->addStretch();
         v->addLayout(inner);
@@ -293,8 +330,7 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
         if (switched.label != c.label) continue;
         int width = 0;
-        for (const char* text : switched.captions)
-            width = std::max(width, caption->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+        for (auto text : switched.captions) width = std::max(width, caption->fontMetrics().horizontalAdvance(qs(text)));
         caption->setMinimumWidth(width + 2);
     }
     v->addWidget(caption);
@@ -302,22 +338,31 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     auto* bar = new TrackBar(c, strip);
     registerWidget(c.name, bar);
     bar->setFixedHeight(kBarHeight);
+    bar->setToolTip(qs(c.hint));
+    caption->setToolTip(qs(c.hint));
 
     // Scale marks at the top end, the middle and the bottom end, as the value box shows them.
     auto* scale = new QVBoxLayout;
     scale->setContentsMargins(0, 0, 0, 0);
-    auto mark = [&](int position) {
-        auto* label = new QLabel(QString::fromStdString(displayText(c.rule, position)), strip);
+    auto mark = [&](const QString& text) {
+        auto* label = new QLabel(text, strip);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    scale->addWidget(mark(c.min));
-    scale->addStretch();
-    if ((c.min + c.max) % 2 == 0) {
-        scale->addWidget(mark((c.min + c.max) / 2));
+    auto shown = [&](int position) { return QString::fromStdString(displayText(c.rule, position)); };
+    if (!c.scaleTop.empty()) {
+        scale->addWidget(mark(qs(c.scaleTop)));
         scale->addStretch();
+        scale->addWidget(mark(qs(c.scaleBottom)));
+    } else {
+        scale->addWidget(mark(shown(c.min)));
+        scale->addStretch();
+        if ((c.min + c.max) % 2 == 0) {
+            scale->addWidget(mark(shown((c.min + c.max) / 2)));
+            scale->addStretch();
+        }
+        scale->addWidget(mark(shown(c.max)));
     }
-    scale->addWidget(mark(c.max));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
@@ -334,6 +379,13 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
     registerWidget(valueBoxName(c).toStdString(), box);
     bar->setValueBox(box);
     v->addWidget(box, 0, Qt::AlignHCenter);
+    if (!c.secondBox.empty()) {
+        auto* second = new ValueBox(strip);
+        registerWidget(c.secondBox, second);
+        bar->setSecondBox(second, c.secondRule);
+        v->addWidget(second, 0, Qt::AlignHCenter);
+        if (!c.captionBelow.empty()) v->addWidget(centeredLabel(qs(c.captionBelow), strip));
+    }
 
     // What belongs to the bar, left-aligned in a block centred below it.
     auto* below = new QWidget(strip);
@@ -356,6 +408,8 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
 
 void EditorWindow::wireBehaviours() {
     for (const Control* c : controls_) {
+        for (auto referred : {c->bar, c->combo, c->partner, c->fixedTab})
+            if (!referred.empty()) required(referred);
         switch (c->behaviour) {
             case Behaviour::TempoSync:
                 onBehaviour(c->name, [this, c] {
@@ -379,6 +433,15 @@ void EditorWindow::wireBehaviours() {
                 break;
             case Behaviour::Position:
                 onBehaviour(c->name, [this, c] { positionClick(*c); });
+                break;
+            case Behaviour::EnablesAtLast:
+                onBehaviour(c->name, [this, c] {
+                    auto* radio = find<RadioGroup>(c->name);
+                    find<TrackBar>(c->partner)->setBarEnabled(radio->itemIndex() == radio->itemCount() - 1);
+                });
+                break;
+            case Behaviour::PositionPastFixed:
+                onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
                 break;
             case Behaviour::None:
                 break;
@@ -411,24 +474,31 @@ void EditorWindow::setDefaults() {
     if (compLimitCombo_) setCompLimitCaptions(0);
 }
 
+QWidget* EditorWindow::required(std::string_view name) const {
+    QWidget* w = widget(name);
+    if (!w)
+        throw std::logic_error(std::string(table_.className) + ": no control \"" + std::string(name) +
+                               "\" in its table");
+    return w;
+}
+
+RawControl* EditorWindow::requiredControl(std::string_view name) const {
+    RawControl* c = asRawControl(required(name));
+    if (!c)
+        throw std::logic_error(std::string(table_.className) + ": \"" + std::string(name) +
+                               "\" holds no value");
+    return c;
+}
+
 void EditorWindow::onBehaviour(std::string_view name, std::function<void()> handler) {
-    RawControl* c = control(name);
-    Q_ASSERT(c);
-    if (c) c->onBehaviour(this, std::move(handler));
+    requiredControl(name)->onBehaviour(this, std::move(handler));
 }
 
 void EditorWindow::enable(std::initializer_list<std::string_view> names, bool on) {
-    for (auto name : names) {
-        QWidget* w = widget(name);
-        Q_ASSERT(w);
-        if (w) w->setEnabled(on);
-    }
+    for (auto name : names) required(name)->setEnabled(on);
 }
 
-int EditorWindow::valueOf(std::string_view name) const {
-    const RawControl* c = control(name);
-    return c ? c->rawValue() : -1;
-}
+int EditorWindow::valueOf(std::string_view name) const { return requiredControl(name)->rawValue(); }
 
 void EditorWindow::showVariant(const Variants& variants, int type) {
     for (std::size_t i = 0; i < variants.boxes.size(); ++i) {
@@ -436,6 +506,7 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
         if (!box) continue;
         if (static_cast<int>(i) != type) {
             box->hide();
+            if (variants.tab->typeSwitch == TypeSwitch::VariantsDisabling) box->setEnabled(false);
             continue;
         }
         int width = box->width();
@@ -451,8 +522,8 @@ void EditorWindow::setCompLimitCaptions(int type) {
     if (type != 0 && type != 1) return;
     const auto t = static_cast<std::size_t>(type);
     for (const auto& switched : kCompLimiLabels)
-        if (auto* label = find<QLabel>(switched.label)) label->setText(QString::fromUtf8(switched.captions[t]));
-    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(QString::fromUtf8(kCompLimiBoxTitles[t]));
+        if (auto* label = find<QLabel>(switched.label)) label->setText(qs(switched.captions[t]));
+    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(qs(kCompLimiBoxTitles[t]));
 }
 
 void EditorWindow::compLimitSwitch(int type) {
@@ -487,13 +558,47 @@ void EditorWindow::positionClick(const Control& row) {
     // Setting the other group runs its own handler, which applies this rule from its side.
     if (other->itemIndex() == c) other->setItemIndex(c + 1);
     if (other->itemIndex() == c && c == clicked->itemCount() - 1) other->setItemIndex(c - 1);
-    auto moveTab = [this](QWidget* page, int index) {
-        const int from = tabs_->indexOf(page);
-        if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
-        tabs_->tabBar()->moveTab(from, index);
-    };
     moveTab(tabPages_.value(qs(row.name)), c);
     moveTab(tabPages_.value(qs(row.partner)), other->itemIndex());
+}
+
+void EditorWindow::moveTab(QWidget* page, int index) {
+    const int from = tabs_->indexOf(page);
+    if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
+    tabs_->tabBar()->moveTab(from, index);
+}
+
+int EditorWindow::tabIndex(std::string_view tabControl) const {
+    return tabs_->indexOf(tabPages_.value(qs(tabControl)));
+}
+
+// Place "2" of the chain belongs to a fixed block, so the groups offer places 1, 3..9 as
+// items 0..7, and the window's first tab is kept out of the way as well as the fixed one.
+// Each step reads both groups afresh; setting the other group runs its handler first.
+void EditorWindow::positionPastFixedClick(const Control& row) {
+    auto* self = find<RadioGroup>(row.name);
+    auto* other = find<RadioGroup>(row.partner);
+    const QString selfTab = qs(row.name);
+    const QString otherTab = qs(row.partner);
+    const std::string_view firstTab = table_.tabs.front().onOff;
+    auto a = [&] { return self->itemIndex(); };
+    auto m = [&] { return other->itemIndex(); };
+    auto index = [&](const QString& tab) { return tabs_->indexOf(tabPages_.value(tab)); };
+    const int last = self->itemCount() - 1;
+    if (a() < 0) return;
+    if (a() == 0 && m() == 0) {
+        other->setItemIndex(1);
+        moveTab(tabPages_.value(selfTab), a());
+        moveTab(tabPages_.value(otherTab), m() + 1);
+    }
+    if (a() == m()) other->setItemIndex(a() + 1);
+    if (a() == last && m() == last) other->setItemIndex(last - 1);
+    moveTab(tabPages_.value(selfTab), tabIndex(row.fixedTab) < a() ? a() + 1 : a());
+    moveTab(tabPages_.value(otherTab), index(otherTab) > tabIndex(row.fixedTab) ? m() + 1 : m());
+    for (const QString& tab : {selfTab, otherTab}) {
+        const int i = index(tab);
+        if (i > tabIndex(firstTab) && i < tabIndex(row.fixedTab)) moveTab(tabPages_.value(tab), i + 1);
+    }
 }
 
 void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }

@@ -10,7 +10,6 @@
 #include <span>
 #include <string_view>
 
-#include "editors/control_table.h"
 #include "editors/controls.h"
 #include "model/slot_maps.h"
 
@@ -59,10 +58,15 @@ protected:
     // Last step of a restore: brings what combos decide in line with the loaded values.
     virtual void afterRestore();
 
+    // For the window's own behaviours. A name that the window's table does not give throws
+    // std::logic_error, so a window that refers to a missing control fails when it is built.
     // Runs `handler` on the control's behaviour (see controls.h for when that is).
     void onBehaviour(std::string_view name, std::function<void()> handler);
     void enable(std::initializer_list<std::string_view> names, bool on);
     int valueOf(std::string_view name) const;
+    // The named widget; throws as above when there is none.
+    QWidget* required(std::string_view name) const;
+    RawControl* requiredControl(std::string_view name) const;
 
 private:
     struct Variants {
@@ -84,11 +88,14 @@ private:
     void setCompLimitCaptions(int type);
     void masterTempo(const Control& row);
     void positionClick(const Control& row);
+    void positionPastFixedClick(const Control& row);
+    void moveTab(QWidget* page, int index);
+    int tabIndex(std::string_view tabControl) const;
 
     const WindowTable& table_;
     QTabWidget* tabs_ = nullptr;
     QHash<QString, QWidget*> widgets_;
-    QHash<QString, QWidget*> tabPages_;  // by the name of a control in the tab's header
+    QHash<QString, QWidget*> tabPages_;  // by the name of the tab's on/off group or a header control
     std::vector<const Control*> controls_;
     std::vector<Variants> variants_;
     ComboBox* compLimitCombo_ = nullptr;

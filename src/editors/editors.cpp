@@ -1,9 +1,11 @@
 #include "editors/editors.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
-#include "editors/guitar_multi1_form.h"
+#include "editors/window_classes.h"
+#include "forms/windows.h"
 #include "model/algorithms.h"
 #include "model/parameter_store.h"
 
@@ -12,24 +14,30 @@ namespace kq7::editors {
 namespace {
 using Factory = std::unique_ptr<EditorWindow> (*)(QWidget*);
 
-template <class Window>
+// A window class with behaviours of its own builds its table itself; EditorWindow is
+// given the table.
+template <class Window, const WindowTable& (*table)()>
 std::unique_ptr<EditorWindow> make(QWidget* parent) {
-    return std::make_unique<Window>(parent);
+    if constexpr (std::is_same_v<Window, EditorWindow>)
+        return std::make_unique<EditorWindow>(table(), parent);
+    else
+        return std::make_unique<Window>(parent);
 }
 
 struct WindowEntry {
-    int algorithmType;
-    Factory create;
     const WindowTable& (*table)();
+    Factory create;
 };
 
 constexpr WindowEntry kWindows[] = {
-    {.algorithmType = 0, .create = &make<TGuitarMulti1Form>, .table = &guitarMulti1Table},
+#define KQ7_WINDOW_ENTRY(table, windowClass) {&forms::table, &make<windowClass, &forms::table>},
+    KQ7_EDITOR_WINDOWS(KQ7_WINDOW_ENTRY)
+#undef KQ7_WINDOW_ENTRY
 };
 
 const WindowEntry* entryOf(int algorithmType) {
     for (const auto& e : kWindows)
-        if (e.algorithmType == algorithmType) return &e;
+        if (e.table().algorithmType == algorithmType) return &e;
     return nullptr;
 }
 }  // namespace
@@ -39,12 +47,9 @@ std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* par
     return e ? e->create(parent) : nullptr;
 }
 
-bool hasEditorWindow(int algorithmType) { return entryOf(algorithmType) != nullptr; }
+bool hasEditorWindow(int algorithmType) { return forms::windowTable(algorithmType) != nullptr; }
 
-const WindowTable* windowTable(int algorithmType) {
-    const WindowEntry* e = entryOf(algorithmType);
-    return e ? &e->table() : nullptr;
-}
+const WindowTable* windowTable(int algorithmType) { return forms::windowTable(algorithmType); }
 
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
                      model::DefaultsTable& defaults) {

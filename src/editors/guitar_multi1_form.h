@@ -5,8 +5,6 @@
 
 namespace kq7::editors {
 
-const WindowTable& guitarMulti1Table();
-
 class TGuitarMulti1Form : public EditorWindow {
     Q_OBJECT
 public:
@@ -19,7 +17,6 @@ public Q_SLOTS:
     void MOD_HU_ModeClick();
     void MOD_SYN_WaveClick();
     void MOD_SYN_Attack_CheckBoxClick();
-    void Delay_TypeClick();
 
 protected:
     void afterRestore() override;

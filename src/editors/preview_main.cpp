@@ -27,19 +27,20 @@ bool grabTabs(EditorWindow& window, const QString& folder) {
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QString base = QStringLiteral("%1_tab%2").arg(window.objectName()).arg(i, 2, 10, QLatin1Char('0'));
-        // A type list with more than one group box: one picture per type.
-        QComboBox* types = nullptr;
-        for (auto* combo : tabs->widget(i)->findChildren<QComboBox*>())
-            if (combo->objectName().startsWith(QLatin1String("EffectType_Select_"))) types = combo;
-        int variants = 0;
-        for (auto* box : tabs->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (box->inherits("QGroupBox") && !box->inherits("kq7::editors::RadioGroup")) ++variants;
-        if (!types || variants < 2) {
+        // A block with variant group boxes: one picture per type, picked as the user does.
+        const Tab* tab = nullptr;
+        for (const auto& t : window.table().tabs)
+            if (QString::fromUtf8(t.caption.data(), static_cast<qsizetype>(t.caption.size())) == tabs->tabText(i))
+                tab = &t;
+        const bool variants = tab && (tab->typeSwitch == TypeSwitch::Variants ||
+                                      tab->typeSwitch == TypeSwitch::VariantsDisabling);
+        auto* types = variants ? window.find<QComboBox>(tab->typeCombo) : nullptr;
+        if (!types) {
             save(base);
             continue;
         }
         for (int t = 0; t < types->count(); ++t) {
-            types->setCurrentIndex(t);  // as the user picks it
+            types->setCurrentIndex(t);
             save(QStringLiteral("%1_type%2").arg(base).arg(t, 2, 10, QLatin1Char('0')));
         }
         types->setCurrentIndex(0);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/address_map.h"
@@ -20,6 +22,9 @@ public:
     virtual void send(std::span<const std::uint8_t> message) = 0;  // exactly 13 or 15 bytes
     virtual void setProgressMaximum(int maximum) { (void)maximum; }
     virtual void progressStep() {}
+    // Sends that set their own step size (settings) and write lines into the log.
+    virtual void setProgressStepSize(int size) { (void)size; }
+    virtual void logLine(std::string_view line) { (void)line; }
 };
 
 // Keeps everything a transmit hands over.
@@ -28,10 +33,14 @@ public:
     void send(std::span<const std::uint8_t> message) override { messages.emplace_back(message.begin(), message.end()); }
     void setProgressMaximum(int maximum) override { progressMaximum = maximum; }
     void progressStep() override { ++progressSteps; }
+    void setProgressStepSize(int size) override { progressStepSize = size; }
+    void logLine(std::string_view line) override { log.emplace_back(line); }
 
     std::vector<std::vector<std::uint8_t>> messages;
     int progressMaximum = 0;
     int progressSteps = 0;
+    int progressStepSize = 0;
+    std::vector<std::string> log;
 };
 
 // Walks the address map of the algorithm over the store; nothing for a type outside 0..35.

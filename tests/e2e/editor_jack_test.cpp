@@ -4,7 +4,11 @@
 #include <RtMidi.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,6 +146,64 @@ TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
         << err.str();
     ASSERT_TRUE(recorder_.waitFor(1, 2000));
     EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{message}));
+}
+
+TEST_F(EditorJackTest, SystemSettingsAndThePatchNameArriveAsTheirMessagesPacedInOrder) {
+    service_.setIntervalMs(5);
+    prompts_.windows.push_back({"TGlobalSoundSettingForm", [](QDialog& d) {
+                                    d.findChild<QSlider*>("GSS_OL_Bar")->setValue(-80);
+                                    d.findChild<QCheckBox*>("GSS_BPM_Midi_CheckBox")->click();
+                                    click(d, "Ok_BitBtn");
+                                }});
+    form_->findChild<QToolButton*>("GlobalBt")->click();
+    prompts_.windows.push_back({"TPatchNameForm", [](QDialog& d) {
+                                    d.findChild<QLineEdit*>("PN_Edit")->setText("Jazz {Solo}");
+                                    click(d, "OK");
+                                }});
+    form_->findChild<QToolButton*>("PatchNameBt")->click();
+
+    std::vector<Bytes> expected;
+    for (const auto& [a3, value] : std::vector<std::pair<std::uint8_t, int>>{
+             {0x1C, 80}, {0x20, 20}, {0x24, 0}, {0x28, 0}, {0x2C, 251}, {0x30, 0}})
+        expected.push_back(protocol::parameterMessage({0x08, 0x01, a3}, value, 4));
+    const std::string name = "Jazz {Solo}  ";
+    for (int n = 1; n <= 13; ++n)
+        expected.push_back(protocol::parameterMessage({0x20, 0x00, static_cast<std::uint8_t>(0x06 + 2 * n)},
+                                                      name[static_cast<std::size_t>(n - 1)], 2));
+    ASSERT_TRUE(recorder_.waitFor(expected.size(), 5000)) << recorder_.messages().size();
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(recorder_.messages(), expected);
+}
+
+TEST_F(EditorJackTest, AUserScaleFromTheWindowAndAMidiMapFileFromTheToolArriveWhole) {
+    service_.setIntervalMs(1);
+    prompts_.windows.push_back({"TUserScaleForm", [](QDialog& d) {
+                                    d.findChild<QComboBox*>("Scale4_A2")->setCurrentIndex(48);
+                                    click(d, "BitBtn1");
+                                }});
+    form_->findChild<QToolButton*>("UserScaleBt")->click();
+    ASSERT_TRUE(recorder_.waitFor(60, 5000)) << recorder_.messages().size();
+    processEventsUntil([] { return false; }, 100);
+    const std::vector<Bytes> scales = recorder_.messages();
+    ASSERT_EQ(scales.size(), 60u);
+    EXPECT_EQ(scales[46], protocol::parameterMessage({0x08, 0x01, 0x00}, 48, 2));
+    EXPECT_EQ(scales[59], protocol::parameterMessage({0x08, 0x01, 0x1A}, 24, 2));
+
+    // The MIDI window's file, sent by the tool.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("gig.KQM");
+    prompts_.saveNames.push_back(file);
+    form_->findChild<QAction*>("MIDI_SaveAs")->trigger();
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run({"send", file.toStdString(), "--port", "KQ7 Recorder:recorder", "--interval-ms", "1"}, out, err),
+              cli::kExitOk)
+        << err.str();
+    ASSERT_TRUE(recorder_.waitFor(60 + 258, 10000)) << recorder_.messages().size();
+    const std::vector<Bytes> all = recorder_.messages();
+    ASSERT_EQ(all.size(), 60u + 258);
+    EXPECT_EQ(all[60], protocol::parameterMessage({0x08, 0x01, 0x34}, 0, 4));
+    EXPECT_EQ(all[60 + 19], protocol::parameterMessage({0x08, 0x02, 0x00}, 0, 4)) << "entry 9's patch";
+    EXPECT_EQ(all.back(), protocol::parameterMessage({0x08, 0x09, 0x38}, 0, 4));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include "files/record_file.h"
+#include "model/system_settings.h"
+#include "settings/scale_midi_forms.h"
+#include "settings/system_forms.h"
 #include "shell_fixture.h"
 
 namespace kq7::app::testing {
@@ -156,39 +162,167 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheFileNameAndTheUnsavedFlag) {
     expectScriptDone();
 }
 
-TEST_F(FileCommandsTest, UserScaleAndMidiMapFilesKeepTheStoreOnly) {
-    struct Case {
-        const char* saveAs;
-        const char* open;
-        const char* filter;
-        const char* fileName;
-        const char* file;
-    };
-    const Case cases[] = {
-        {"UserScale_SaveAs", "UserScale_Open", "KQ-7 Editorﾌｧｲﾙ(*.KQU)", "*.kqu", "scale.kqu"},
-        {"MIDI_SaveAs", "MIDI_Open", "KQ-7 Editorﾌｧｲﾙ(*.KQM)", "*.kqm", "map.kqm"},
-    };
-    for (const Case& c : cases) {
-        prompts.calls.clear();
-        for (int slot = 0; slot < 512; ++slot) form->store().set(slot, slot * 3 - 100);
-        const model::ParameterStore written = form->store();
-        const QString file = path(c.file);
-        prompts.saveNames.push_back(file);
-        form->findChild<QAction*>(c.saveAs)->trigger();
-        const QByteArray bytes = readAll(file);
-        ASSERT_EQ(bytes.size(), 2052) << c.file;
-        EXPECT_EQ(bytes.left(4), QByteArray(4, '\0')) << "reserved field";
-        EXPECT_EQ(prompts.callsOf("save")[0], (PromptCall{"save", c.filter, c.fileName}));
+std::int32_t slotOf(const QByteArray& record, int slot) {
+    std::int32_t v = 0;
+    std::memcpy(&v, record.constData() + 4 + 4 * slot, 4);
+    return v;
+}
 
-        form->store() = model::ParameterStore{};
-        prompts.openNames.push_back(file);
+TEST_F(FileCommandsTest, UserScaleAndMidiMapFilesHoldTheirWindowsValuesAndComeBackIntoThem) {
+    auto* scales = form->findChild<settings::TUserScaleForm*>("TUserScaleForm");
+    auto* midiForm = form->findChild<settings::TMidiForm*>("TMidiForm");
+    ASSERT_TRUE(scales && midiForm);
+    model::UserScaleSetting scale;
+    scale.items[0] = 48;
+    scale.items[46] = 0;
+    scale.items[59] = 30;
+    scales->setValues(scale);
+    model::MidiSetting map;
+    map.channel = 15;
+    map.omni = 1;
+    map.banks[8] = 3;
+    map.patches[8] = 100;
+    map.patches[127] = 41;
+    midiForm->setValues(map);
+    const model::ParameterStore patchStore = form->store();
+
+    const QString scaleFile = path("scale.kqu"), mapFile = path("map.kqm");
+    prompts.saveNames.push_back(scaleFile);
+    form->findChild<QAction*>("UserScale_SaveAs")->trigger();
+    prompts.saveNames.push_back(mapFile);
+    form->findChild<QAction*>("MIDI_SaveAs")->trigger();
+    EXPECT_EQ(prompts.callsOf("save")[0], (PromptCall{"save", "KQ-7 Editorﾌｧｲﾙ(*.KQU)", "*.kqu"}));
+    EXPECT_EQ(prompts.callsOf("save")[1], (PromptCall{"save", "KQ-7 Editorﾌｧｲﾙ(*.KQM)", "*.kqm"}));
+    const QByteArray scaleBytes = readAll(scaleFile), mapBytes = readAll(mapFile);
+    ASSERT_EQ(scaleBytes.size(), 2052);
+    ASSERT_EQ(mapBytes.size(), 2052);
+    const std::pair<int, int> scaleSlots[] = {{0, 48}, {1, 24}, {46, 0}, {59, 30}, {60, 0}};
+    for (const auto& [slot, value] : scaleSlots) EXPECT_EQ(slotOf(scaleBytes, slot), value) << slot;
+    const std::pair<int, int> mapSlots[] = {{0, 15}, {1, 1}, {10, 3}, {266, 100}, {385, 41}, {2, 0}};
+    for (const auto& [slot, value] : mapSlots) EXPECT_EQ(slotOf(mapBytes, slot), value) << slot;
+
+    scales->setValues({});
+    midiForm->setValues({});
+    prompts.openNames.push_back(scaleFile);
+    form->findChild<QAction*>("UserScale_Open")->trigger();
+    prompts.openNames.push_back(mapFile);
+    form->findChild<QAction*>("MIDI_Open")->trigger();
+    EXPECT_EQ(scales->values(), scale);
+    EXPECT_EQ(midiForm->values(), map);
+    EXPECT_EQ(property().last(), mapFile + "を開きました．");
+    EXPECT_TRUE(form->store() == patchStore) << "the patch's store is left alone";
+    EXPECT_TRUE(midi.sent.size() == 1 + 4) << "opening sends nothing (the sound's five messages only)";
+    expectScriptDone();
+}
+
+TEST_F(FileCommandsTest, OpeningAUserScaleAfterEditingAPatchLeavesThePatchFileUnchanged) {
+    const QString before = path("before.kq7"), after = path("after.kq7"), scaleFile = path("scale.kqu");
+    saveAs(before);
+    model::UserScaleSetting scale;
+    scale.items.fill(3);
+    files::Record record{.head = 0, .store = {}};
+    for (int slot = 0; slot < 512; ++slot) record.store.set(slot, slot < 60 ? 3 : 7777);  // stray values behind
+    ASSERT_FALSE(files::writeRecordFile(scaleFile.toStdString(), record).has_value());
+    prompts.openNames.push_back(scaleFile);
+    form->findChild<QAction*>("UserScale_Open")->trigger();
+    EXPECT_EQ(form->findChild<settings::TUserScaleForm*>("TUserScaleForm")->values(), scale);
+    saveAs(after);
+    EXPECT_EQ(readAll(after), readAll(before));
+    expectScriptDone();
+}
+
+TEST_F(FileCommandsTest, ASettingsFileWithAValueItsWindowCannotShowIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* open;
+        const char* file;
+        int slot, value;
+    };
+    const Case cases[] = {{"UserScale_Open", "bad.kqu", 30, 49}, {"MIDI_Open", "bad.kqm", 300, 101},
+                          {"MIDI_Open", "channel.kqm", 0, 16}};
+    auto* scales = form->findChild<settings::TUserScaleForm*>("TUserScaleForm");
+    auto* midiForm = form->findChild<settings::TMidiForm*>("TMidiForm");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompts.calls.clear();
+        files::Record record{.head = 0, .store = {}};
+        record.store.set(c.slot, c.value);
+        ASSERT_FALSE(files::writeRecordFile(path(c.file).toStdString(), record).has_value());
+        const QStringList linesBefore = property();
+        prompts.openNames.push_back(path(c.file));
         form->findChild<QAction*>(c.open)->trigger();
-        EXPECT_TRUE(form->store() == written) << c.file;
-        EXPECT_EQ(property().last(), file + "を開きました．");
-        EXPECT_EQ(form->algorithmType(), 0);
-        EXPECT_TRUE(form->currentFileName().isEmpty());
-        EXPECT_EQ(editors.controls[0], (FakeEditors::Controls{5, -60, 7, 1})) << "the patch stays in its editor";
+        const auto messages = prompts.callsOf("message");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith("エラーが発生しました．ファイル操作を行えません．"));
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("slot %1").arg(c.slot)));
+        EXPECT_EQ(property(), linesBefore) << "not reported as opened";
+        EXPECT_EQ(scales->values(), model::UserScaleSetting{});
+        EXPECT_EQ(midiForm->values(), model::MidiSetting{});
     }
+    expectScriptDone();
+}
+
+TEST_F(FileCommandsTest, AUnitSetupIsSavedAsTextOpenedIntoEveryWindowAndSentWhole) {
+    auto* contrast = form->findChild<settings::TContrastForm*>("TContrastForm");
+    auto* midiForm = form->findChild<settings::TMidiForm*>("TMidiForm");
+    auto* scales = form->findChild<settings::TUserScaleForm*>("TUserScaleForm");
+    contrast->setValues({.contrast = 7});
+    model::MidiSetting map;
+    map.channel = 2;
+    map.banks[0] = 3;
+    midiForm->setValues(map);
+    const QString file = path("gig.kq7setup");
+    prompts.saveNames.push_back(file);
+    form->findChild<QAction*>("SaveUnitSetup")->trigger();
+    EXPECT_EQ(prompts.callsOf("save")[0], (PromptCall{"save", "KQ-7 unit setup (*.kq7setup)", "*.kq7setup"}));
+    const QString text = QString::fromUtf8(readAll(file));
+    EXPECT_TRUE(text.startsWith("# KQ-7 unit setup\n"));
+    EXPECT_TRUE(text.contains("[Contrast]\nContrast=7\n"));
+    EXPECT_TRUE(text.contains("[Midi]\nChannel=3\nOmni=OFF\nMap1=UB 1\n"));
+    EXPECT_EQ(property().last(), file + "を保存しました．");
+
+    // Other values in the windows, then the file again: everything comes back, nothing is sent.
+    contrast->setValues({.contrast = 1});
+    midiForm->setValues({});
+    model::UserScaleSetting up;
+    up.items.fill(30);
+    scales->setValues(up);
+    const auto sentBefore = midi.sent.size();
+    const model::ParameterStore storeBefore = form->store();
+    prompts.openNames.push_back(file);
+    form->findChild<QAction*>("OpenUnitSetup")->trigger();
+    EXPECT_EQ(contrast->values().contrast, 7);
+    EXPECT_EQ(midiForm->values(), map);
+    EXPECT_EQ(scales->values(), model::UserScaleSetting{});
+    EXPECT_EQ(midi.sent.size(), sentBefore);
+    EXPECT_TRUE(form->store() == storeBefore);
+
+    // A damaged file changes nothing and says where.
+    const QString bad = path("bad.kq7setup");
+    writeAll(bad, QString(text).replace("Contrast=7", "Contrast=seven").toUtf8());
+    contrast->setValues({.contrast = 3});
+    prompts.openNames.push_back(bad);
+    form->findChild<QAction*>("OpenUnitSetup")->trigger();
+    const auto messages = prompts.callsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains("[Contrast] Contrast cannot be 'seven'")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains("line "));
+    EXPECT_EQ(contrast->values().contrast, 3);
+    EXPECT_EQ(midiForm->values(), map);
+
+    // Send: every window's messages in one operation, the bar full at the end.
+    midi.sent.clear();
+    midi.log.clear();
+    model::UnitSetup expectedSetup;
+    expectedSetup.contrast.contrast = 3;
+    expectedSetup.midi = map;
+    model::MessageRecorder expected;
+    model::sendUnitSetup(expectedSetup, expected);
+    form->findChild<QAction*>("SendUnitSetup")->trigger();
+    EXPECT_EQ(midi.sent, expected.messages);
+    EXPECT_EQ(midi.log, (std::vector<QString>{"open 1", "close"}));
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+    EXPECT_EQ(bar->maximum(), static_cast<int>(expected.messages.size()));
+    EXPECT_EQ(bar->value(), bar->maximum());
     expectScriptDone();
 }
 

@@ -2,7 +2,10 @@
 // simulated unit: the musician's path from choosing the port to a saved and reopened
 // patch, checked at the unit's side.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -12,7 +15,10 @@
 #include "app/patch_transmitter.h"
 #include "app/system_facts.h"
 #include "editors/controls.h"
+#include "forms/patch_values.h"
+#include "forms/windows.h"
 #include "midi/midi_service.h"
+#include "model/slot_maps.h"
 #include "model/transmit.h"
 #include "protocol/message.h"
 #include "shell_fakes.h"
@@ -103,6 +109,116 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     EXPECT_EQ(bar(*window, "Sustain_Threshold_Bar")->value(), -70);
     EXPECT_EQ(form->currentFileName(), file);
 }
+
+// Every settings window, confirmed with changed values, leaves the unit holding them.
+TEST_F(SimulatedUnitFlowTest, EverySettingsWindowReachesTheUnit) {
+    struct Step {
+        const char* button;
+        const char* window;
+        std::function<void(QDialog&)> user;
+        const char* ok;
+    };
+    const Step steps[] = {
+        {"TunerBt", "TTunerSettingForm",
+         [](QDialog& d) {
+             choose(d, "Pitch_Select", 7);
+             pick(d, "TunerLevel", 1);
+             d.findChild<QSpinBox*>("UpDown1")->setValue(64);
+         },
+         "OK"},
+        {"SystemEffectsBt", "TEFFECTS_OFF_MD_Form", [](QDialog& d) { pick(d, "Effects_Off_Md_Select", 0); }, "OK"},
+        {"ContrastBt", "TContrastForm", [](QDialog& d) { d.findChild<QSpinBox*>("UpDown1")->setValue(9); }, "OK"},
+        {"NumberUDBt", "TNumberUDForm", [](QDialog& d) { d.findChild<QSlider*>("UDMAX_UA_Bar")->setValue(-20); },
+         "Ok_BitBtn"},
+        {"ControlBt", "TControlForm", [](QDialog& d) { choose(d, "Control2", 3); }, "BitBtn1"},
+        {"AssignHoldBt", "TAssignHoldForm", [](QDialog& d) { pick(d, "AssignHold", 1); }, "OK"},
+        {"GlobalBt", "TGlobalSoundSettingForm",
+         [](QDialog& d) {
+             d.findChild<QSlider*>("GSS_NS_Bar")->setValue(8);
+             d.findChild<QSlider*>("GSS_BPM_Bar")->setValue(170);
+             choose(d, "GSS_OS", 2);
+         },
+         "Ok_BitBtn"},
+        {"CategoryTypeBt", "TCategoryTypeForm", [](QDialog& d) { choose(d, "CT", 6); }, "OK"},
+        {"UserScaleBt", "TUserScaleForm", [](QDialog& d) { choose(d, "Scale4_A2", 0); }, "BitBtn1"},
+        {"MidiBt", "TMidiForm",
+         [](QDialog& d) {
+             choose(d, "MIDI_CH", 4);
+             choose(d, "MPM_Select", 8);
+             d.findChild<QSpinBox*>("MPM_UpDown")->setValue(101);
+         },
+         "OK"},
+        {"PatchNameBt", "TPatchNameForm",
+         [](QDialog& d) { d.findChild<QLineEdit*>("PN_Edit")->setText("Lead\\2"); }, "OK"},
+    };
+    for (const Step& s : steps) {
+        prompts.windows.push_back({s.window, [&s](QDialog& d) {
+                                       s.user(d);
+                                       click(d, s.ok);
+                                   }});
+        form->findChild<QToolButton*>(s.button)->click();
+    }
+    const midi::SimulatedUnit& unit = service.simulator();
+    EXPECT_EQ(unit.malformedCount(), 0u);
+    const struct {
+        protocol::Address at;
+        int value;
+    } held[] = {
+        {{0x08, 0x00, 0x00}, 7},   {{0x08, 0x00, 0x04}, 64},  {{0x08, 0x00, 0x0C}, 0},   {{0x08, 0x00, 0x08}, 8},
+        {{0x08, 0x00, 0x14}, 301}, {{0x08, 0x00, 0x18}, 0},   {{0x08, 0x00, 0x1C}, 3},   {{0x08, 0x00, 0x20}, 1},
+        {{0x08, 0x01, 0x1C}, 0},   {{0x08, 0x01, 0x20}, 12},  {{0x08, 0x01, 0x28}, 2},   {{0x08, 0x01, 0x2C}, 120},
+        {{0x20, 0x00, 0x04}, 6},   {{0x20, 0x00, 0x08}, 'L'}, {{0x20, 0x00, 0x10}, '\\'}, {{0x20, 0x00, 0x12}, '2'},
+        {{0x20, 0x00, 0x20}, ' '},
+        {{0x08, 0x00, 0x7E}, 24},  {{0x08, 0x01, 0x00}, 0},   {{0x08, 0x01, 0x1A}, 24},  {{0x08, 0x01, 0x34}, 4},
+        {{0x08, 0x01, 0x7C}, 0},   {{0x08, 0x02, 0x00}, 100}, {{0x08, 0x09, 0x38}, 0},
+    };
+    for (const auto& h : held)
+        EXPECT_EQ(unit.value(h.at), h.value) << hex(std::vector<std::uint8_t>{h.at.a1, h.at.a2, h.at.a3}).toStdString();
+    EXPECT_EQ(unit.received().size(), 2u + 1 + 1 + 8 + 2 + 1 + 6 + 1 + 60 + 258 + 13);
+}
+
+// Every registered window on the musician's path: the wizard opens it with the unit's
+// defaults, OK sends the algorithm and then the window's values, exactly as kq7-tool new
+// would have stored them.
+class SimulatedUnitWindowFlow : public SimulatedUnitFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimulatedUnitWindowFlow, TheWizardOpensTheWindowAndOkSendsItsDefaults) {
+    const int type = GetParam();
+    const QString windowClass = QString::fromUtf8(forms::windowTable(type)->className.data(),
+                                                  static_cast<qsizetype>(forms::windowTable(type)->className.size()));
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
+                                   click(d, "Next");
+                               }});
+    prompts.windows.push_back({"TSoundCreateForm2", [=](QDialog& d) {
+                                   choose(d, "AlgorithmType", type);
+                                   click(d, "Button1");
+                               }});
+    const std::string ok(forms::windowTable(type)->okButton);
+    prompts.windows.push_back({windowClass, [=](QDialog& d) { click(d, ok.c_str()); }});
+    form->SoundCreateClick();
+
+    const std::vector<Bytes> got = service.simulator().received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front(), protocol::parameterMessage({0x20, 0x00, 0x00}, type, 4)) << "the algorithm first";
+    model::MessageRecorder expected;
+    model::transmit(type, form->store(), expected);
+    EXPECT_EQ(std::vector<Bytes>(got.begin() + 1, got.end()), expected.messages);
+    const auto defaults = forms::windowDefaults(type);
+    for (const auto& entry : model::slotMap(type))
+        EXPECT_EQ(form->store().get(entry.slot), defaults->get(entry.slot)) << entry.control;
+    EXPECT_EQ(service.simulator().malformedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SimulatedUnitWindowFlow,
+                         ::testing::ValuesIn([] {
+                             std::vector<int> types;
+                             for (const auto* t : forms::windowTables()) types.push_back(t->algorithmType);
+                             return types;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(forms::windowTable(info.param)->className);
+                         });
 
 }  // namespace
 }  // namespace kq7::app::testing

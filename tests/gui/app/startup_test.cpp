@@ -63,8 +63,10 @@ TEST_F(StartupTest, WindowsAreCreatedOnceInTheirOrder) {
     Shell shell = startShell(services(), options());
     ASSERT_TRUE(shell.mainForm);
     EXPECT_EQ(shell.mainForm->createdWindows(),
-              (QStringList{"TMainForm", "TMIDI_DeviceForm", "TExEditForm", "TSysExReceiveForm", "TPatchSelectForm", "TSoundCreateForm1",
-                           "TSoundCreateForm2", "editor windows", "TAboutBox"}));
+              (QStringList{"TMainForm", "TMIDI_DeviceForm", "TExEditForm", "TSysExReceiveForm", "TPatchSelectForm",
+                           "TTunerSettingForm", "TEFFECTS_OFF_MD_Form", "TSoundCreateForm1", "TSoundCreateForm2",
+                           "editor windows", "TContrastForm", "TNumberUDForm", "TControlForm", "TAssignHoldForm",
+                           "TUserScaleForm", "TGlobalSoundSettingForm", "TMidiForm", "TPatchNameForm", "TCategoryTypeForm", "TAboutBox"}));
     EXPECT_EQ(editors.created, 1);
 }
 

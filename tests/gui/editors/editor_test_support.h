@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QMap>
+#include <QSet>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
 
 #include "editors/editor_window.h"
+
+#include <string>
 
 namespace kq7::editors::test {
 
@@ -55,17 +63,82 @@ inline QStringList tabCaptions(const EditorWindow& w) {
 }
 
 // Every parameter control's raw value, and every value box's text, by name.
+// The raw values of every control whose value the store keeps.
 inline QMap<QString, int> rawValues(const EditorWindow& w) {
+    QSet<QString> unstored;
+    for (const auto& tab : w.table().tabs)
+        for (const auto& box : tab.boxes)
+            for (const auto& c : box.controls)
+                if (c.unstored) unstored.insert(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
     QMap<QString, int> values;
     for (auto* widget : w.findChildren<QWidget*>())
-        if (auto* c = asRawControl(widget)) values.insert(widget->objectName(), c->rawValue());
+        if (auto* c = asRawControl(widget); c && !unstored.contains(widget->objectName()))
+            values.insert(widget->objectName(), c->rawValue());
     return values;
 }
 
 inline QMap<QString, QString> valueBoxTexts(const EditorWindow& w) {
     QMap<QString, QString> texts;
-    for (auto* bar : w.findChildren<TrackBar*>()) texts.insert(bar->objectName(), bar->valueBox()->text());
+    for (auto* bar : w.findChildren<TrackBar*>()) {
+        texts.insert(bar->objectName(), bar->valueBox()->text());
+        if (bar->secondBox()) texts.insert(bar->secondBox()->objectName(), bar->secondBox()->text());
+    }
     return texts;
+}
+
+// Moves every control away from its default: bars, up-downs, radio groups and check boxes
+// as the user would, lists by code. Values differ from control to control.
+inline void scramble(EditorWindow& w) {
+    int n = 0;
+    for (auto* widget : w.findChildren<QWidget*>()) {
+        RawControl* c = asRawControl(widget);
+        if (!c) continue;
+        ++n;
+        if (auto* bar = qobject_cast<TrackBar*>(widget)) {
+            bar->setValue(bar->minimum() + (n * 7) % (bar->maximum() - bar->minimum()));
+        } else if (auto* upDown = qobject_cast<UpDown*>(widget)) {
+            upDown->setValue(upDown->minimum() + (n * 11) % (upDown->maximum() - upDown->minimum()));
+        } else if (auto* radio = qobject_cast<RadioGroup*>(widget)) {
+            radio->setItemIndex((n * 5) % radio->itemCount());
+        } else if (auto* combo = qobject_cast<ComboBox*>(widget)) {
+            combo->setRawValue((n * 3) % combo->count());
+        } else {
+            c->setRawValue(n % 2);
+        }
+    }
+}
+
+// Nothing squeezed below what it needs and nothing overlapping on the current tab.
+inline void expectRoomForEverything(EditorWindow& w, const std::string& where) {
+    SCOPED_TRACE(where);
+    QWidget* page = w.tabWidget()->currentWidget();
+    for (auto* box : page->findChildren<QGroupBox*>()) {
+        if (!box->isVisible() || !box->layout()) continue;
+        const QSize need = box->layout()->minimumSize();
+        EXPECT_LE(need.width(), box->width()) << box->objectName().toStdString();
+        EXPECT_LE(need.height(), box->height()) << box->objectName().toStdString();
+    }
+    QRect used;
+    const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto* a : children) {
+        if (!a->isVisible()) continue;
+        used |= a->geometry();
+        for (auto* b : children) {
+            if (a < b && b->isVisible()) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(page->rect().contains(used));
+    // Texts get the room they ask for: captions, check boxes, radio buttons, lists.
+    for (auto* t : page->findChildren<QWidget*>()) {
+        const bool isText = qobject_cast<QLabel*>(t) || qobject_cast<QAbstractButton*>(t) || qobject_cast<QComboBox*>(t);
+        if (!isText || !t->isVisible()) continue;
+        const std::string name = t->objectName().isEmpty() ? t->metaObject()->className() : t->objectName().toStdString();
+        EXPECT_GE(t->width(), t->sizeHint().width()) << name;
+        EXPECT_GE(t->height(), t->sizeHint().height()) << name;
+    }
 }
 
 }  // namespace kq7::editors::test

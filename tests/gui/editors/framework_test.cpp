@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <stdexcept>
 
 #include "editor_test_support.h"
 #include "editors/editor_window.h"
@@ -28,6 +29,9 @@ constexpr Control kBalanceBox[] = {
     {.name = "T_BA_Dir_Bar", .caption = "DIR", .def = -100, .behaviour = Behaviour::BalancePair,
      .partner = "T_BA_Fx_Bar", .disabled = true},
     {.name = "T_BA_Fx_Bar", .caption = "FX", .behaviour = Behaviour::BalancePair, .partner = "T_BA_Dir_Bar"},
+    {.name = "T_HR_Bar", .caption = "HORN", .min = 10, .max = 90, .def = 10, .rule = DisplayRule::Pos,
+     .valueBox = "T_HR_H_Edit", .hint = "HORN / ROTOR", .secondBox = "T_HR_R_Edit",
+     .secondRule = DisplayRule::HundredMinus, .captionBelow = "ROTOR"},
 };
 constexpr GroupBox kBoxes[] = {
     {.name = "T_GroupBox1", .caption = "SYNC",    .controls = kSyncBox,    .variant = 0, .width = 300},
@@ -138,6 +142,109 @@ TEST(EditorFramework, PositionAtTheLastPlacePushesTheOtherToTheLastButOne) {
     EXPECT_EQ(tabCaptions(w), QStringList({"FIXED", "Y", "X", "END"}));
     click(w, "Y_Position", 0);
     EXPECT_EQ(tabCaptions(w), QStringList({"Y", "FIXED", "X", "END"}));
+}
+
+TEST(EditorFramework, BarWithTwoValueBoxesShowsBothRulesAndLocksBoth) {
+    EditorWindow w(kTable);
+    auto* bar = w.find<TrackBar>("T_HR_Bar");
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "10");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "90");
+    bar->setRawValue(50);
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "50");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "50");
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(text(w, "T_HR_H_Edit"), "90");
+    EXPECT_EQ(text(w, "T_HR_R_Edit"), "10");
+    EXPECT_EQ(bar->toolTip(), "HORN / ROTOR");
+    bar->setBarEnabled(false);
+    EXPECT_FALSE(enabled(w, "T_HR_H_Edit"));
+    EXPECT_FALSE(enabled(w, "T_HR_R_Edit"));
+}
+
+// A window whose own code names a control its table does not have fails as it is built.
+class MisnamedForm : public EditorWindow {
+public:
+    explicit MisnamedForm(std::string_view name) : EditorWindow(kTable) {
+        onBehaviour("T_Mode", [] {});
+        enable({name}, false);
+    }
+};
+
+TEST(EditorFramework, AControlNameMissingFromTheTableFailsTheWindow) {
+    EXPECT_NO_THROW(MisnamedForm("T_Rate_Edit"));
+    EXPECT_THROW(MisnamedForm("T_Rate_Edt"), std::logic_error);
+    EXPECT_THROW(MisnamedForm(""), std::logic_error);
+}
+
+// clang-format off
+constexpr Control kBarRows[] = {
+    {.name = "R_A_Bar", .caption = "A"},
+    {.name = "R_B_Bar", .caption = "B"},
+    {.name = "R_C_Bar", .caption = "C", .newRow = true},
+    {.name = "R_D_Bar", .caption = "D"},
+};
+constexpr GroupBox kBarRowsBoxes[] = {{.name = "R_Box", .caption = "ROWS", .controls = kBarRows}};
+constexpr Tab kBarRowsTabs[] = {{.caption = "ROWS", .boxes = kBarRowsBoxes}};
+// clang-format on
+
+TEST(EditorFramework, ABarMarkedNewRowStartsARowOfBarsBelowTheOthers) {
+    EditorWindow w({.algorithmType = -1, .className = "TRowsForm", .caption = "T", .tabs = kBarRowsTabs});
+    w.show();
+    QApplication::processEvents();
+    auto at = [&](const char* name) { return w.widget(name)->mapTo(&w, QPoint(0, 0)); };
+    EXPECT_EQ(at("R_A_Bar").y(), at("R_B_Bar").y());
+    EXPECT_EQ(at("R_C_Bar").y(), at("R_D_Bar").y());
+    EXPECT_GT(at("R_C_Bar").y(), at("R_A_Bar").y() + w.widget("R_A_Bar")->height());
+    EXPECT_LT(at("R_A_Bar").x(), at("R_B_Bar").x());
+    EXPECT_LT(at("R_C_Bar").x(), at("R_B_Bar").x());
+}
+
+// Two widgets of one name would leave the capture reading one of them for both.
+// clang-format off
+constexpr Control kClashingBars[] = {
+    {.name = "D_A_Bar", .caption = "A"},
+    {.name = "D_B_Bar", .caption = "B", .valueBox = "D_A_Edit"},
+};
+constexpr Control kPageBar[] = {{.name = "D_C_Bar", .caption = "C"}};
+constexpr GroupBox kTwoBoxesAlike[] = {{.name = "D_Box", .caption = "ONE"}, {.name = "D_Box", .caption = "TWO"}};
+constexpr GroupBox kValueBoxAlike[] = {{.name = "D_Box", .caption = "ONE", .controls = kClashingBars}};
+constexpr GroupBox kPagesAlikeBox[] = {
+    {.name = "D_Box", .caption = "OUTER"},
+    {.name = "D_Page", .caption = "P", .controls = kPageBar, .in = "D_Box", .pageControl = "D_Box"},
+};
+constexpr GroupBox kTwoPages[] = {
+    {.name = "D_Box", .caption = "OUTER"},
+    {.name = "D_Page1", .caption = "P1", .controls = kPageBar, .in = "D_Box", .pageControl = "D_Pages"},
+    {.name = "D_Page2", .caption = "P2", .in = "D_Box", .pageControl = "D_Pages"},
+};
+constexpr Tab kTwoBoxesAlikeTab[] = {{.caption = "T", .boxes = kTwoBoxesAlike}};
+constexpr Tab kValueBoxAlikeTab[] = {{.caption = "T", .boxes = kValueBoxAlike}};
+constexpr Tab kPagesAlikeBoxTab[] = {{.caption = "T", .boxes = kPagesAlikeBox}};
+constexpr Tab kTwoPagesTab[] = {{.caption = "T", .boxes = kTwoPages}};
+constexpr Tab kOnOffAlikeTabs[] = {{.caption = "T1", .onOff = "D_RadioGroup"}, {.caption = "T2", .onOff = "D_RadioGroup"}};
+// clang-format on
+
+TEST(EditorFramework, TwoWidgetsOfOneNameFailTheWindow) {
+    struct Case {
+        const char* what;
+        std::span<const Tab> tabs;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"two group boxes", kTwoBoxesAlikeTab, true},
+        {"a value box named as another bar's", kValueBoxAlikeTab, true},
+        {"a page control named as its box", kPagesAlikeBoxTab, true},
+        {"two on/off groups", kOnOffAlikeTabs, true},
+        {"two pages of one page control", kTwoPagesTab, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowTable table = {.algorithmType = -1, .className = "TClashForm", .caption = "T", .tabs = c.tabs};
+        if (c.fails)
+            EXPECT_THROW(EditorWindow{table}, std::logic_error);
+        else
+            EXPECT_NO_THROW(EditorWindow{table});
+    }
 }
 
 TEST(EditorFramework, OkSetsTheAcceptedFlagAndCancelLeavesIt) {

@@ -1,5 +1,5 @@
-// The GUITAR MULTI 1 window: its table against the slot map, capture and restore, its
-// numbered behaviours, and a layout in which nothing is squeezed.
+// The GUITAR MULTI 1 window: its defaults, its numbered behaviours and the shared ones it
+// shows (what every window must do is checked over the registry in every_window_test).
 
 #include <gtest/gtest.h>
 
@@ -13,77 +13,13 @@
 #include "editor_test_support.h"
 #include "editors/editors.h"
 #include "editors/guitar_multi1_form.h"
+#include "forms/windows.h"
 #include "model/parameter_store.h"
 #include "model/slot_maps.h"
 
 namespace kq7::editors {
 namespace {
 using namespace test;
-
-// Every control of the slot map is a widget of the built window, of its table's kind, and
-// the window has no parameter control beyond them.
-TEST(GuitarMulti1, EverySlotMapControlIsInTheWindowWithItsKind) {
-    TGuitarMulti1Form w;
-    const auto map = model::slotMap(0);
-    const auto kinds = parameterKinds(guitarMulti1Table());
-    for (const auto& entry : map) {
-        SCOPED_TRACE(std::string(entry.control));
-        const RawControl* c = w.control(entry.control);
-        ASSERT_NE(c, nullptr);
-        ASSERT_EQ(kinds.count(entry.control), 1u);
-        EXPECT_EQ(c->kind(), kinds.at(entry.control));
-        EXPECT_EQ(w.widget(entry.control)->objectName().toStdString(), entry.control);
-    }
-    EXPECT_EQ(rawValues(w).size(), map.size());
-}
-
-// Moves every control away from its default: bars, up-downs, radio groups and check boxes
-// as the user would, lists by code. Values differ from control to control.
-void scramble(EditorWindow& w) {
-    int n = 0;
-    for (auto* widget : w.findChildren<QWidget*>()) {
-        RawControl* c = asRawControl(widget);
-        if (!c) continue;
-        ++n;
-        if (auto* bar = qobject_cast<TrackBar*>(widget)) {
-            bar->setValue(bar->minimum() + (n * 7) % (bar->maximum() - bar->minimum()));
-        } else if (auto* upDown = qobject_cast<UpDown*>(widget)) {
-            upDown->setValue(upDown->minimum() + (n * 11) % (upDown->maximum() - upDown->minimum()));
-        } else if (auto* radio = qobject_cast<RadioGroup*>(widget)) {
-            radio->setItemIndex((n * 5) % radio->itemCount());
-        } else if (auto* combo = qobject_cast<ComboBox*>(widget)) {
-            combo->setRawValue((n * 3) % combo->count());
-        } else {
-            c->setRawValue(n % 2);
-        }
-    }
-}
-
-TEST(GuitarMulti1, CaptureThenRestoreLeavesEveryControlAsItWas) {
-    TGuitarMulti1Form w;
-    scramble(w);
-    const auto values = rawValues(w);
-    const auto texts = valueBoxTexts(w);
-    ASSERT_GT(values.size(), 180);
-
-    model::ParameterStore store;
-    store.set(300, 77);  // not GUITAR MULTI 1's: untouched by its capture
-    w.capture(store);
-    EXPECT_EQ(store.get(300), 77);
-    w.restore(store);
-    EXPECT_EQ(rawValues(w), values);
-    EXPECT_EQ(valueBoxTexts(w), texts);
-
-    // The same store brings a fresh window to the same state.
-    TGuitarMulti1Form other;
-    other.restore(store);
-    EXPECT_EQ(rawValues(other), values);
-    EXPECT_EQ(valueBoxTexts(other), texts);
-    model::ParameterStore again;
-    again.set(300, 77);
-    other.capture(again);
-    EXPECT_EQ(again, store);
-}
 
 TEST(GuitarMulti1, RestoreSetsTheCompressorCaptionsFromItsType) {
     struct Case {
@@ -293,6 +229,10 @@ TEST(GuitarMulti1, TempoSyncSwapsTheBarForItsNoteList) {
         {"MOD_2CE_HighRate_CheckBox", "MOD_2CE_HighRate_Bar", "MOD_2CE_HighRate_Edit", "MOD_2CE_HighRate_BPM"},
     };
     TGuitarMulti1Form w;
+    EXPECT_FALSE(enabled(w, "WAH_GroupBox2"));  // AUTO WAH hidden and disabled until picked
+    pick(w, "EffectType_Select_2", 1);
+    EXPECT_TRUE(enabled(w, "WAH_GroupBox2"));
+    EXPECT_FALSE(enabled(w, "WAH_GroupBox1"));
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.check);
         click(w, p.check);
@@ -492,58 +432,25 @@ TEST(GuitarMulti1, OnlyTheDelayTypeEnablesTheTapTime) {
     EXPECT_FALSE(enabled(w, "Delay_TapTime_Edit"));
 }
 
-// Nothing squeezed below what it needs and nothing overlapping, on every tab and type.
-void expectRoomForEverything(EditorWindow& w, const std::string& where) {
-    SCOPED_TRACE(where);
-    QWidget* page = w.tabWidget()->currentWidget();
-    for (auto* box : page->findChildren<QGroupBox*>()) {
-        if (!box->isVisible() || !box->layout()) continue;
-        const QSize need = box->layout()->minimumSize();
-        EXPECT_LE(need.width(), box->width()) << box->objectName().toStdString();
-        EXPECT_LE(need.height(), box->height()) << box->objectName().toStdString();
-    }
-    QRect used;
-    const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (auto* a : children) {
-        if (!a->isVisible()) continue;
-        used |= a->geometry();
-        for (auto* b : children) {
-            if (a < b && b->isVisible()) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
-            }
-        }
-    }
-    EXPECT_TRUE(page->rect().contains(used));
-    // Texts get the room they ask for: captions, check boxes, radio buttons, lists.
-    for (auto* w : page->findChildren<QWidget*>()) {
-        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
-        if (!text || !w->isVisible()) continue;
-        const std::string name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
-        EXPECT_GE(w->width(), w->sizeHint().width()) << name;
-        EXPECT_GE(w->height(), w->sizeHint().height()) << name;
-    }
-}
-
-TEST(GuitarMulti1, LayoutGivesEveryControlItsRoom) {
+// The synth's grid: the four switches in one row, then the up-downs in rows that keep the
+// filter, the envelope and the PWM pair together.
+TEST(GuitarMulti1, GuitarSynthRowsKeepRelatedValuesTogether) {
     TGuitarMulti1Form w;
     w.show();
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());  // fixed size
-    for (int i = 0; i < w.tabWidget()->count(); ++i) {
-        w.tabWidget()->setCurrentIndex(i);
-        const std::string tab = w.tabWidget()->tabText(i).toStdString();
-        if (tab == "WAH" || tab == "MOD") {
-            const char* combo = tab == "WAH" ? "EffectType_Select_2" : "EffectType_Select_4";
-            const int types = w.find<ComboBox>(combo)->count();
-            for (int t = types - 1; t >= 0; --t) {
-                pick(w, combo, t);
-                QApplication::processEvents();
-                expectRoomForEverything(w, tab + " type " + std::to_string(t));
-            }
-        } else {
-            QApplication::processEvents();
-            expectRoomForEverything(w, tab);
-        }
+    pick(w, "EffectType_Select_4", 8);
+    QApplication::processEvents();
+    auto top = [&](const char* name) { return w.widget(name)->mapTo(&w, QPoint(0, 0)).y(); };
+    const char* rows[][4] = {
+        {"MOD_SYN_Wave", "MOD_SYN_Chromatic", "MOD_SYN_OctShift", "MOD_SYN_Hold"},
+        {"MOD_SYN_Sens_UpDown", "MOD_SYN_Cutoff_UpDown", "MOD_SYN_FDecay_UpDown", "MOD_SYN_FDepth_UpDown"},
+        {"MOD_SYN_Attack_UpDown", "MOD_SYN_Release_UpDown", "MOD_SYN_Velocity_UpDown", "MOD_SYN_Velocity_UpDown"},
+        {"MOD_SYN_PRate_UpDown", "MOD_SYN_PDepth_UpDown", "MOD_SYN_SynLevel_UpDown", "MOD_SYN_DirLevel_UpDown"},
+    };
+    int above = -1;
+    for (const auto& row : rows) {
+        for (const char* name : row) EXPECT_EQ(top(name), top(row[0])) << name;
+        EXPECT_GT(top(row[0]), above) << row[0];
+        above = top(row[0]);
     }
 }
 

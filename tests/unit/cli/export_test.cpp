@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "run_tool.h"
 #include "files/record_file.h"
 #include "model/algorithms.h"
 #include "model/slot_maps.h"
@@ -18,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::runTool;
 
 class ToolExport : public ::testing::Test {
 protected:

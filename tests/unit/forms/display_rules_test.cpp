@@ -1,8 +1,8 @@
-#include "editors/display_rules.h"
+#include "forms/display_rules.h"
 
 #include <gtest/gtest.h>
 
-namespace kq7::editors {
+namespace kq7::forms {
 namespace {
 
 struct RuleCase {
@@ -46,6 +46,10 @@ TEST(DisplayRules, ValueBoxTextOfEveryRule) {
         {DisplayRule::NegOrOff, 0, "OFF"},
         {DisplayRule::NegOrOff, -1, "1"},
         {DisplayRule::NegOrOff, -100, "100"},
+        {DisplayRule::Pos, 10, "10"},  // balance HORN box
+        {DisplayRule::Pos, 0, "0"},
+        {DisplayRule::HundredMinus, 10, "90"},  // and its ROTOR box
+        {DisplayRule::HundredMinus, 50, "50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(displayText(c.rule, c.position), c.text)
@@ -71,4 +75,4 @@ TEST(DisplayRules, OnlyTheReverbTimeRuleRefusesPositionZero) {
 }
 
 }  // namespace
-}  // namespace kq7::editors
+}  // namespace kq7::forms

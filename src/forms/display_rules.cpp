@@ -1,10 +1,10 @@
-#include "editors/display_rules.h"
+#include "forms/display_rules.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 
-namespace kq7::editors {
+namespace kq7::forms {
 
 namespace {
 // clang-format off
@@ -22,6 +22,8 @@ constexpr DisplayRuleDef kRules[] = {
     {.rule = DisplayRule::Hundredth505,    .offset = 505,  .scale = 0.01},
     {.rule = DisplayRule::Tenth382,        .offset = 382,  .scale = 0.1},
     {.rule = DisplayRule::NegOrOff,        .zeroText = "OFF"},
+    {.rule = DisplayRule::Pos,             .scale = -1},
+    {.rule = DisplayRule::HundredMinus,    .offset = 100},
 };
 // clang-format on
 
@@ -56,4 +58,4 @@ std::string displayText(DisplayRule rule, int position) {
     return generalDecimal((def.offset - p) * def.scale);
 }
 
-}  // namespace kq7::editors
+}  // namespace kq7::forms

@@ -1,10 +1,10 @@
-#include "app/radio_group.h"
+#include "ui/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
-namespace kq7::app {
+namespace kq7::ui {
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
@@ -16,6 +16,9 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, int colum
         grid->addWidget(button, i % rows, i / rows);
     }
     connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) Q_EMIT itemChanged(id);
+    });
 }
 
 int RadioGroup::itemIndex() const { return group_->checkedId(); }
@@ -35,4 +38,4 @@ void RadioGroup::setItemIndex(int index) {
     group_->button(std::min(index, count() - 1))->setChecked(true);
 }
 
-}  // namespace kq7::app
+}  // namespace kq7::ui

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kq7::editors {
+namespace kq7::forms {
 
 enum class DisplayRule {
     Neg,              // -p
@@ -20,6 +20,8 @@ enum class DisplayRule {
     Hundredth505,     // (505 - p) x 0.01
     Tenth382,         // (382 - p) x 0.1
     NegOrOff,         // "OFF" at 0, else -p
+    Pos,              // p
+    HundredMinus,     // 100 - p
 };
 
 // One row per rule: the value shown is (offset - p) x scale.
@@ -43,4 +45,4 @@ std::string displayText(DisplayRule rule, int position);
 // The position a bar with this rule takes when set to `position` (0 -> -1 for NegTenthMin).
 int acceptedPosition(DisplayRule rule, int position);
 
-}  // namespace kq7::editors
+}  // namespace kq7::forms

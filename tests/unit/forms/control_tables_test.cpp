@@ -8,17 +8,19 @@
 #include <set>
 #include <string>
 
-#include "editors/editors.h"
+#include "forms/windows.h"
 #include "model/algorithms.h"
 #include "model/slot_maps.h"
 
-namespace kq7::editors {
+namespace kq7::forms {
 namespace {
 
 std::optional<Kind> kindByName(std::string_view name) {
     auto ends = [&](std::string_view s) { return name.ends_with(s); };
     if (ends("_Bar")) return Kind::Bar;
-    if (ends("_UpDown")) return Kind::UpDown;
+    // Up-downs of a numbered row ("VO_UpDown1" .. "VO_UpDown10") carry the number last.
+    if (name.substr(0, name.find_last_not_of("0123456789") + 1).ends_with("_UpDown"))
+        return Kind::UpDown;
     if (ends("_CheckBox")) return Kind::Check;
     if (ends("_RadioGroup") || ends("_Position")) return Kind::Radio;
     if (ends("_ComBox") || ends("_ComboBox") || ends("_BPM") || name.starts_with("EffectType_Select_"))
@@ -86,4 +88,4 @@ TEST(ControlTables, DefaultsLieWithinTheirControls) {
 }
 
 }  // namespace
-}  // namespace kq7::editors
+}  // namespace kq7::forms

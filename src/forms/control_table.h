@@ -1,16 +1,18 @@
 #pragma once
 // The control table of an editor window: tabs in order, per tab its on/off group, type
-// combo and group boxes, per group box its controls. One builder (EditorWindow) turns a
-// table into the window; window classes add only their own behaviours.
+// combo and group boxes, per group box its controls. Plain data: the window builder of
+// `editors` turns a table into widgets, and the command-line tool reads the same table
+// for a patch's defaults and its shown values.
 
 #include <map>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "editors/display_rules.h"
-#include "editors/item_lists.h"
+#include "forms/display_rules.h"
+#include "forms/item_lists.h"
 
-namespace kq7::editors {
+namespace kq7::forms {
 
 enum class Kind { Bar, Combo, Radio, Check, UpDown };
 
@@ -22,6 +24,10 @@ enum class Behaviour {
     LevelBand,    // bar: highlighted band from the thumb down to the bottom
     BalancePair,  // bar: frees the `partner` bar only while standing at its top end
     Position,     // radio: the tab's place in the chain, never shared with the `partner` group
+    // radio: as Position in a chain whose place "2" belongs to the `fixedTab` block and is
+    // never offered (items are places 1, 3..9); the window's first tab stays in front of it
+    PositionPastFixed,
+    EnablesAtLast,  // radio: its last item enables the `partner` bar and value box, others disable them
 };
 
 struct Control {
@@ -43,10 +49,23 @@ struct Control {
     std::string_view valueBox = {};  // bar: value box when not the name with _Edit for _Bar;
                                      // up-down: its edit
     std::string_view label = {};     // object name of the caption label where the window names it
-    std::string_view hint = {};      // up-down: tool tip of its edit
+    std::string_view hint = {};      // tool tip: up-down's edit, bar and its caption
     bool disabled = false;           // starts disabled
     int tick = 0;                    // bar: tick interval and page step; 0 = by its range
     int page = 0;
+    bool newRow = false;             // starts a new row of options, or of bars, in its group box
+    // Bar with a second value box below the first, showing the position by its own rule,
+    // captioned below the bar ("HORN" above, "ROTOR" below).
+    std::string_view secondBox = {};
+    DisplayRule secondRule = DisplayRule::Neg;
+    std::string_view captionBelow = {};
+    std::string_view fixedTab = {};  // PositionPastFixed: on/off group of the fixed block's tab
+    // Bar: words at the ends of its scale in place of numbers ("L" at the top, "R" below).
+    std::string_view scaleTop = {};
+    std::string_view scaleBottom = {};
+    // The window keeps the value but no store slot does, so patches and the unit never see
+    // it (MULTI TAP DELAY's feedback note list).
+    bool unstored = false;
 };
 
 struct GroupBox {
@@ -56,12 +75,17 @@ struct GroupBox {
     int variant = -1;          // type index whose box this is; -1 = always shown
     int width = 0;             // width when shown; 0 = as wide as the controls need
     std::string_view in = {};  // the enclosing group box, for boxes inside boxes
+    // A page (captioned `caption`, no frame) of this page control inside the `in` box,
+    // instead of a box of its own. Pages of one page control follow each other in the table.
+    std::string_view pageControl = {};
 };
 
 enum class TypeSwitch {
     None,       // the types share one set of parameters
     Variants,   // one variant group box per type, shown at left 16, top 65
     CompLimit,  // COMPRESSOR/LIMITER: captions and the window's variant memory
+    // As Variants, and the boxes of the other types are disabled as well as hidden.
+    VariantsDisabling,
 };
 
 struct Tab {
@@ -72,6 +96,7 @@ struct Tab {
     TypeSwitch typeSwitch = TypeSwitch::None;
     std::span<const Control> header = {};  // beside the type combo (position groups)
     std::span<const GroupBox> boxes = {};
+    std::string_view banner = {};  // a large red title above the boxes ("TAP 1")
 };
 
 struct WindowTable {
@@ -81,10 +106,21 @@ struct WindowTable {
     std::span<const Tab> tabs;
     std::string_view okButton = "Ok_BitBtn";
     int startupGauge = -1;  // progress the window reports when created during start-up
+    bool sizeable = false;  // the border can be dragged; every other window has a fixed size
 };
 
-// Every parameter control of a window's table (on/off groups and type combos included)
-// with its kind, by name.
+// A parameter control of a table as the window shows it: its tab, and its row (on/off
+// groups and type combos get a row made up for them).
+struct TableControl {
+    const Tab* tab;
+    Control row;
+};
+
+// Every parameter control of a window's table that the store keeps, in tab order: per tab its on/off group,
+// its type combo, its header, then the controls of each group box.
+std::vector<TableControl> tableControls(const WindowTable& table);
+
+// Every parameter control of a window's table with its kind, by name.
 std::map<std::string_view, Kind> parameterKinds(const WindowTable& table);
 
-}  // namespace kq7::editors
+}  // namespace kq7::forms

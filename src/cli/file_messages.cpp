@@ -1,0 +1,69 @@
+#include "cli/file_messages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "files/record_file.h"
+#include "files/unit_setup_file.h"
+#include "model/system_settings.h"
+#include "model/transmit.h"
+
+namespace kq7::cli {
+
+namespace {
+
+std::string upperExtension(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::ranges::transform(ext, ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return ext;
+}
+
+}  // namespace
+
+std::vector<Message> FileMessages::all() const {
+    std::vector<Message> out;
+    for (const auto& group : groups) out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
+std::optional<FileMessages> fileMessages(const std::string& path, std::string& error) {
+    const std::string ext = upperExtension(path);
+    if (ext == ".KQ7SETUP") {
+        const files::UnitSetupRead setup = files::readUnitSetupFile(path);
+        if (!setup) {
+            error = setup.error;
+            return std::nullopt;
+        }
+        model::MessageRecorder all;
+        model::sendUnitSetup(*setup.setup, all);
+        return FileMessages{{std::move(all.messages)}};
+    }
+    const files::RecordKind kind = ext == ".KQU"   ? files::RecordKind::UserScale
+                                   : ext == ".KQM" ? files::RecordKind::MidiMap
+                                                   : files::RecordKind::Patch;
+    const files::ReadResult read = files::readRecordFile(path, kind);
+    if (!read) {
+        error = read.error;
+        return std::nullopt;
+    }
+    model::MessageRecorder recorder;
+    FileMessages messages;
+    if (kind == files::RecordKind::UserScale) {
+        const auto scale = model::userScaleFromSlots(read.record->store, error);
+        if (!scale) return std::nullopt;
+        model::sendUserScaleSetting(*scale, recorder);
+    } else if (kind == files::RecordKind::MidiMap) {
+        const auto map = model::midiSettingFromSlots(read.record->store, error);
+        if (!map) return std::nullopt;
+        model::sendMidiSetting(*map, recorder);
+    } else {
+        model::ParameterStore store = read.record->store;
+        messages.groups.push_back({model::algorithmTypeMessage(read.record->head)});
+        model::transmit(read.record->head, store, recorder);
+    }
+    messages.groups.push_back(std::move(recorder.messages));
+    return messages;
+}
+
+}  // namespace kq7::cli

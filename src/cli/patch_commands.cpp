@@ -1,0 +1,75 @@
+// kq7-tool new --algorithm N [-o FILE.KQ7]
+//   A patch file holding algorithm N's defaults as its editor window holds them when it
+//   has just been created (slots the algorithm does not use hold 0).
+// kq7-tool show PATCH.KQ7
+//   The patch as its editor window shows it: the algorithm, then one line per parameter
+//   control in tab order: "TAB | CAPTION | Name | shown value".
+#include <string>
+#include <vector>
+
+#include "cli/command_list.h"
+#include "cli/commands.h"
+#include "cli/midi_session.h"
+#include "files/record_file.h"
+#include "forms/patch_values.h"
+#include "model/algorithms.h"
+
+namespace kq7::cli {
+
+namespace {
+std::string noWindow(int type) {
+    return "algorithm " + std::to_string(type) + " (" +
+           std::string(model::algorithms()[static_cast<std::size_t>(type)].nameText) +
+           ") has no editor window yet";
+}
+}  // namespace
+
+int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    std::optional<long> type;
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--algorithm" || a == "-o") {
+            if (i + 1 >= args.size())
+                return usageError(err, a == "-o" ? "-o needs a file name" : "--algorithm needs a number 0..35");
+            const std::string& v = args[++i];
+            if (a == "-o") {
+                output = v;
+            } else {
+                type = parseNumber(v, 10);
+                if (!type || !model::isValidAlgorithm(static_cast<int>(*type)))
+                    return usageError(err, "the algorithm must be a number 0..35, not '" + v + "'");
+            }
+        } else {
+            return usageError(err, "unknown argument '" + a + "' for new");
+        }
+    }
+    if (!type) return usageError(err, "new needs an algorithm: new --algorithm N [-o FILE.KQ7]");
+    const int algorithm = static_cast<int>(*type);
+    const auto defaults = forms::windowDefaults(algorithm);
+    if (!defaults) return failure(err, noWindow(algorithm));
+
+    const files::Record record{.head = algorithm, .store = *defaults};
+    if (output.empty()) {
+        const auto bytes = files::encodeRecord(record);
+        return writeOutput(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), output, out, err);
+    }
+    if (const auto error = files::writeRecordFile(output, record)) return failure(err, *error);
+    return kExitOk;
+}
+
+int showCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1 || (args.front().size() > 1 && args.front().front() == '-'))
+        return usageError(err, "show needs one patch file: show PATCH.KQ7");
+    const files::ReadResult read = files::readRecordFile(args.front(), files::RecordKind::Patch);
+    if (!read) return failure(err, read.error);
+    const int type = read.record->head;
+    const auto shown = forms::shownValues(type, read.record->store);
+    if (shown.empty()) return failure(err, noWindow(type));
+    out << model::algorithmLabel(type) << '\n';
+    for (const auto& s : shown) out << s.tab << " | " << s.caption << " | " << s.name << " | " << s.text << '\n';
+    out.flush();
+    return out ? kExitOk : failure(err, "the patch could not be written to standard output");
+}
+
+}  // namespace kq7::cli

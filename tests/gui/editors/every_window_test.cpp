@@ -1,0 +1,112 @@
+// What every registered editor window must do, checked window by window over the registry:
+// its defaults are the tool's, capture and restore round-trip, and its controls are the
+// slot map's with the table's kinds and ranges.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "editor_test_support.h"
+#include "editors/editors.h"
+#include "every_window_support.h"
+#include "forms/patch_values.h"
+#include "forms/windows.h"
+#include "model/algorithms.h"
+#include "model/parameter_store.h"
+#include "model/slot_maps.h"
+
+namespace kq7::editors {
+namespace {
+using namespace test;
+
+class EveryWindow : public ::testing::TestWithParam<int> {
+protected:
+    int type() const { return GetParam(); }
+    const WindowTable& table() const { return *forms::windowTable(type()); }
+};
+
+TEST_P(EveryWindow, CapturedRightAfterCreationHoldsTheToolsDefaults) {
+    auto w = createEditorWindow(type());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName().toStdString(), model::algorithms()[static_cast<std::size_t>(type())].window);
+    EXPECT_EQ(w->windowTitle().toStdString(), table().caption);
+    model::ParameterStore captured;
+    w->capture(captured);
+    const auto defaults = forms::windowDefaults(type());
+    ASSERT_TRUE(defaults.has_value());
+    for (int slot = 0; slot < model::kStoreSlots; ++slot)
+        EXPECT_EQ(captured.get(slot), defaults->get(slot)) << "slot " << slot;
+}
+
+TEST_P(EveryWindow, CaptureThenRestoreLeavesEveryControlAsItWas) {
+    auto w = createEditorWindow(type());
+    scramble(*w);
+    const auto values = rawValues(*w);
+    const auto texts = valueBoxTexts(*w);
+
+    model::ParameterStore store;
+    const int unused = model::algorithms()[static_cast<std::size_t>(type())].second.empty() ? 300 : 511;
+    store.set(unused, 77);  // a slot no control of this window mirrors: untouched
+    w->capture(store);
+    EXPECT_EQ(store.get(unused), 77);
+    w->restore(store);
+    EXPECT_EQ(rawValues(*w), values);
+    EXPECT_EQ(valueBoxTexts(*w), texts);
+
+    // The same store brings a fresh window to the same state and captures the same.
+    auto other = createEditorWindow(type());
+    other->restore(store);
+    EXPECT_EQ(rawValues(*other), values);
+    EXPECT_EQ(valueBoxTexts(*other), texts);
+    model::ParameterStore again;
+    again.set(unused, 77);
+    other->capture(again);
+    EXPECT_EQ(again, store);
+}
+
+TEST_P(EveryWindow, ControlsAreTheSlotMapsWithTheTablesKindsAndRanges) {
+    auto w = createEditorWindow(type());
+    const auto map = model::slotMap(type());
+    std::set<std::string> mapped;
+    for (const auto& c : forms::tableControls(table())) {
+        const int slot = model::slotOf(map, c.row.name);
+        SCOPED_TRACE(std::string(c.row.name));
+        EXPECT_GE(slot, 0) << "holds a value but has no slot";
+        QWidget* widget = w->widget(c.row.name);
+        ASSERT_NE(widget, nullptr);
+        const RawControl* raw = asRawControl(widget);
+        ASSERT_NE(raw, nullptr);
+        EXPECT_EQ(raw->kind(), c.row.kind);
+        switch (c.row.kind) {
+            case Kind::Bar:
+            case Kind::UpDown: {
+                const auto* range = qobject_cast<const QAbstractSlider*>(widget);
+                const auto* spin = qobject_cast<const QSpinBox*>(widget);
+                EXPECT_EQ(range ? range->minimum() : spin->minimum(), c.row.min);
+                EXPECT_EQ(range ? range->maximum() : spin->maximum(), c.row.max);
+                break;
+            }
+            case Kind::Combo:
+                EXPECT_EQ(static_cast<std::size_t>(qobject_cast<const QComboBox*>(widget)->count()), c.row.items.size());
+                break;
+            case Kind::Radio:
+                EXPECT_EQ(static_cast<std::size_t>(qobject_cast<const RadioGroup*>(widget)->itemCount()),
+                          c.row.items.size());
+                break;
+            case Kind::Check:
+                break;
+        }
+    }
+    for (const auto& entry : map) {
+        mapped.insert(std::string(entry.control));
+        EXPECT_NE(w->control(entry.control), nullptr) << "slot " << entry.slot << " " << entry.control;
+    }
+    // No control of the window holds a value that no slot keeps.
+    for (const auto& name : rawValues(*w).keys()) EXPECT_TRUE(mapped.count(name.toStdString())) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, EveryWindow, ::testing::ValuesIn(registeredAlgorithms()), windowClassName);
+
+}  // namespace
+}  // namespace kq7::editors

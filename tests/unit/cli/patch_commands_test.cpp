@@ -1,0 +1,126 @@
+// kq7-tool new and show: a patch of a window's defaults, and a patch as its window shows it.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "files/record_file.h"
+#include "forms/patch_values.h"
+#include "run_tool.h"
+
+namespace kq7::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Outcome;
+using testing::runTool;
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+class ToolPatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / ("kq7_patch_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
+    const std::string path = (dir_ / "fresh.KQ7").string();
+    const Outcome o = runTool({"new", "--algorithm", "0", "-o", path});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(fs::file_size(path), files::kRecordSize);
+    const auto read = files::readRecordFile(path, files::RecordKind::Patch);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.record->head, 0);
+    EXPECT_EQ(read.record->store, *forms::windowDefaults(0));
+    EXPECT_EQ(read.record->store.get(170), 250);  // the tempo bar's default
+
+    // Without -o the same bytes go to standard output.
+    const Outcome piped = runTool({"new", "--algorithm", "0"});
+    ASSERT_EQ(piped.code, 0);
+    const auto bytes = files::encodeRecord(*read.record);
+    EXPECT_EQ(piped.out, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST_F(ToolPatch, NewRefusesAlgorithmsWithoutAWindowAndBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"new", "--algorithm", "35"}, 1, "has no editor window"},
+        {{"new", "--algorithm", "36"}, 2, "0..35"},
+        {{"new", "--algorithm", "-1"}, 2, "0..35"},
+        {{"new", "--algorithm", "two"}, 2, "0..35"},
+        {{"new", "--algorithm"}, 2, "needs a number"},
+        {{"new"}, 2, "needs an algorithm"},
+        {{"new", "--algorithm", "0", "extra"}, 2, "unknown argument"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTool(c.args);
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(o.code, c.code);
+        EXPECT_EQ(lines(o.err), 1) << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty());
+    }
+}
+
+TEST_F(ToolPatch, ShowPrintsEachControlAsTheWindowShowsIt) {
+    files::Record record{.head = 0, .store = *forms::windowDefaults(0)};
+    record.store.set(165, -35);  // REVERB TIME 3.5 sec
+    record.store.set(1, 1);      // LIMITER
+    record.store.set(34, -6);    // LOW EQ +6 dB
+    record.store.set(186, 1);    // MIDI -> BPM
+    const fs::path path = dir_ / "edited.KQ7";
+    ASSERT_FALSE(files::writeRecordFile(path, record).has_value());
+
+    const Outcome o = runTool({"show", path.string()});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n')), "AlgorithmType : GUITAR MULTI 1");
+    for (const char* line : {
+             "\nCOMPRESSRO/LIMITER | EFFECT ON/OFF | Comp_Limi_RadioGroup | OFF\n",
+             "\nCOMPRESSRO/LIMITER | EFFECT TYPE : | EffectType_Select_1 | LIMITER\n",
+             "\nCOMPRESSRO/LIMITER | THRESHOLD | Sustain_Threshold_Bar | 0\n",  // the limiter's captions
+             "\nCOMPRESSRO/LIMITER | RELEASE | Attack_Release_Bar | 0\n",
+             "\nREVERB | REVERB TIME | Reverb_RTime_Bar | 3.5 sec\n",
+             "\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 6 dB\n",
+             "\nMASTER | MIDI -> BPM | Master_BPM_Midi_CheckBox | ON\n",
+             "\nMASTER | BPM | Master_BPM_Bar | 40\n",
+             "\nWAH | RATE -> BPM  | WAH_Auto_Wah_BPM | BPM 4.0\n",
+             "\nMOD | PWM RATE | MOD_SYN_PRate_UpDown | 0\n",
+         })
+        EXPECT_NE(o.out.find(line), std::string::npos) << line;
+}
+
+TEST_F(ToolPatch, ShowRefusesWhatExportRefusesAndAlgorithmsWithoutAWindow) {
+    const fs::path shortFile = dir_ / "short.KQ7";
+    std::ofstream(shortFile, std::ios::binary) << std::string(100, '\0');
+    const Outcome shown = runTool({"show", shortFile.string()});
+    const Outcome exported = runTool({"export", shortFile.string()});
+    EXPECT_EQ(shown.code, 1);
+    EXPECT_EQ(shown.err, exported.err);
+    EXPECT_TRUE(shown.out.empty());
+
+    const fs::path other = dir_ / "delay_chorus.KQ7";
+    ASSERT_FALSE(files::writeRecordFile(other, {.head = 35, .store = {}}).has_value());
+    const Outcome none = runTool({"show", other.string()});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("has no editor window"), std::string::npos);
+
+    EXPECT_EQ(runTool({"show"}).code, 2);
+    EXPECT_EQ(runTool({"show", "a.KQ7", "b.KQ7"}).code, 2);
+}
+
+}  // namespace
+}  // namespace kq7::cli

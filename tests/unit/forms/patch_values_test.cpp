@@ -1,0 +1,112 @@
+// A patch read from the window tables alone: a window's defaults, and the text each kind
+// of control shows; and the edits that derive a window's block from a shared one.
+
+#include "forms/patch_values.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/block_edit.h"
+#include "forms/windows.h"
+
+namespace kq7::forms {
+namespace {
+
+TEST(PatchValues, DefaultsAreTheTableDefaultsAtTheirSlots) {
+    const auto store = windowDefaults(0);
+    ASSERT_TRUE(store.has_value());
+    struct Case {
+        int slot;
+        int value;
+    };
+    const Case cases[] = {
+        {21, 2},     // AMP_Position
+        {48, 5},     // MOD_Position
+        {31, 1},     // AMP_Gain "MID"
+        {41, 1},     // EQ_Low_Mid_Q_ComBox "1"
+        {165, -1},   // Reverb_RTime_Bar 0.1 sec
+        {170, 250},  // Master_BPM_Bar 40
+        {0, 0},      // Comp_Limi_RadioGroup OFF
+        {189, 0},    // past GUITAR MULTI 1's slots
+        {300, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store->get(c.slot), c.value) << "slot " << c.slot;
+    EXPECT_FALSE(windowDefaults(-1).has_value());
+    EXPECT_FALSE(windowDefaults(36).has_value());
+}
+
+TEST(PatchValues, ShownTextOfEachKind) {
+    constexpr lists::Item kTwo[] = {"SINGLE", "TAP"};
+    struct Case {
+        Control row;
+        int raw;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{.name = "A_Bar", .min = -20, .max = 20, .unit = "dB"}, -5, "5 dB"},
+        {{.name = "B_Bar", .rule = DisplayRule::NegTenthMin, .unit = "sec"}, 0, "0.1 sec"},
+        {{.name = "C_Bar", .rule = DisplayRule::NegOrOff}, 0, "OFF"},
+        {{.name = "D_Bar", .min = 10, .max = 90, .rule = DisplayRule::Pos, .secondBox = "D_R_Edit",
+          .secondRule = DisplayRule::HundredMinus}, 30, "30 / 70"},
+        {{.name = "E", .kind = Kind::Combo, .items = kTwo}, 1, "TAP"},
+        {{.name = "F", .kind = Kind::Radio, .items = kTwo}, 2, "(none: 2)"},
+        {{.name = "G", .kind = Kind::Radio, .items = kTwo}, -1, "(none: -1)"},
+        {{.name = "H_CheckBox", .kind = Kind::Check}, 1, "ON"},
+        {{.name = "I_CheckBox", .kind = Kind::Check}, 0, "OFF"},
+        {{.name = "J_UpDown", .kind = Kind::UpDown, .min = -100, .max = 100}, -42, "-42"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownText(c.row, c.raw), c.text) << c.row.name;
+}
+
+TEST(PatchValues, ShownValuesFollowTheTabsAndNameNoteListsByTheirCheckBox) {
+    const auto store = windowDefaults(0);
+    ASSERT_TRUE(store.has_value());
+    const auto shown = shownValues(0, *store);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().tab, "COMPRESSRO/LIMITER");
+    EXPECT_EQ(shown.front().name, "Comp_Limi_RadioGroup");
+    EXPECT_EQ(shown.front().text, "OFF");
+    EXPECT_EQ(shown.back().tab, "MASTER");
+    auto find = [&](std::string_view name) {
+        for (const auto& s : shown)
+            if (s.name == name) return s;
+        ADD_FAILURE() << name;
+        return ShownValue{};
+    };
+    EXPECT_EQ(find("WAH_Auto_Wah_BPM").caption, "RATE -> BPM ");
+    EXPECT_EQ(find("Master_BPM_Bar").text, "40");
+    EXPECT_EQ(find("AMP_Position").text, "3");
+    EXPECT_EQ(find("EffectType_Select_3").text, "JC-120");
+    EXPECT_TRUE(shownValues(36, *store).empty());
+}
+
+constexpr auto kBase = std::to_array<Control>({
+    {.name = "X_Rate_Bar", .caption = "RATE"},
+    {.name = "X_Rate_CheckBox", .kind = Kind::Check, .behaviour = Behaviour::TempoSync, .bar = "X_Rate_Bar",
+     .combo = "X_Rate_BPM"},
+    {.name = "X_Rate_BPM", .kind = Kind::Combo, .items = lists::kRateNotes},
+    {.name = "X_Level_Bar", .caption = "LEVEL"},
+});
+
+TEST(BlockEdit, DerivedBlocksKeepTheRestOfTheRows) {
+    constexpr auto shorter = replaced(kBase, {{.name = "X_Level_Bar", .caption = "FX LEVEL", .min = -120}});
+    static_assert(shorter[3].min == -120 && shorter[3].caption == "FX LEVEL" && shorter[0].caption == "RATE");
+
+    constexpr std::string_view kDrop[] = {"X_Rate_CheckBox", "X_Rate_BPM"};
+    constexpr auto plain = without(kBase, kDrop);
+    static_assert(plain.size() == 2 && plain[0].name == "X_Rate_Bar" && plain[1].name == "X_Level_Bar");
+
+    constexpr auto more = joined(plain, std::to_array<Control>({{.name = "X_Mode", .kind = Kind::Radio}}));
+    static_assert(more.size() == 3 && more[2].name == "X_Mode");
+
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"X_Rate_Bar", "Y_Rate_Bar"}, {"X_Rate_BPM", "Y_Rate_BPM"}, {"X_Rate_CheckBox", "Y_Rate_CheckBox"}};
+    constexpr auto y = renamed(kBase, kNames);
+    EXPECT_EQ(y[0].name, "Y_Rate_Bar");
+    EXPECT_EQ(y[1].name, "Y_Rate_CheckBox");
+    EXPECT_EQ(y[1].bar, "Y_Rate_Bar");   // the tempo sync follows its bar
+    EXPECT_EQ(y[1].combo, "Y_Rate_BPM");
+    EXPECT_EQ(y[3].name, "X_Level_Bar");  // not renamed
+}
+
+}  // namespace
+}  // namespace kq7::forms
