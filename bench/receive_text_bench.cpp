@@ -1,11 +1,14 @@
 // A received 100 KB system-exclusive message: turning it into hexadecimal text, and
-// showing that text in the message window's memo.
+// showing that text in the message window's memo; the decoded view of that text and of
+// a text of many short messages.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <vector>
 
 #include "protocol/typed_message.h"
+#include "model/transmit.h"
+#include "tools/decoded_view.h"
 #include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
 #include "ui/qt_prompts.h"
@@ -44,6 +47,34 @@ void BM_ReceivedTextIntoMemo100KB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReceivedTextIntoMemo100KB)->Unit(benchmark::kMillisecond);
+
+// One refresh of the decoded view: what runs once typing stops.
+void refreshDecodedView(benchmark::State& state, const QString& text) {
+    kq7::protocol::TypedMessageBuffer typed;
+    kq7::ui::QtPrompts prompts;
+    kq7::tools::TExEditForm form(typed, prompts);
+    form.prepareViewMode(text);
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.decodedView()->refresh();
+        QApplication::processEvents();
+    }
+}
+
+void BM_DecodedViewOfA100KBDump(benchmark::State& state) {
+    refreshDecodedView(state, QString::fromStdString(kq7::protocol::hexText(dump())));
+}
+BENCHMARK(BM_DecodedViewOfA100KBDump)->Unit(benchmark::kMillisecond);
+
+// 10000 algorithm messages, a line each: the view stops at its 2000 lines.
+void BM_DecodedViewOf10000Messages(benchmark::State& state) {
+    QString text;
+    for (int i = 0; i < 10000; ++i)
+        text += QString::fromStdString(kq7::protocol::hexText(kq7::model::algorithmTypeMessage(i % 36))) + '\n';
+    refreshDecodedView(state, text);
+}
+BENCHMARK(BM_DecodedViewOf10000Messages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

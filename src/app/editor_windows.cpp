@@ -1,6 +1,8 @@
 #include "app/editor_windows.h"
 
 #include "editors/editors.h"
+#include "forms/patch_values.h"
+#include "model/slot_maps.h"
 #include "ui/prompts.h"
 
 namespace kq7::app {
@@ -12,19 +14,36 @@ EditorWindows::~EditorWindows() {
 }
 
 void EditorWindows::createWindows(QWidget* parent) {
-    for (int type = 0; type < model::kAlgorithmCount; ++type)
-        if (!windows_[static_cast<std::size_t>(type)])
-            windows_[static_cast<std::size_t>(type)] = editors::createEditorWindow(type, parent).release();
+    started_ = true;
+    parented_ = parent != nullptr;
+    parent_ = parent;
+}
+
+bool EditorWindows::creatable(int algorithmType) const {
+    return started_ && (!parented_ || parent_) && editors::hasEditorWindow(algorithmType);
 }
 
 editors::EditorWindow* EditorWindows::window(int algorithmType) const {
-    return model::isValidAlgorithm(algorithmType) ? windows_[static_cast<std::size_t>(algorithmType)].data() : nullptr;
+    if (!model::isValidAlgorithm(algorithmType)) return nullptr;
+    auto& w = windows_[static_cast<std::size_t>(algorithmType)];
+    if (!w && creatable(algorithmType)) w = editors::createEditorWindow(algorithmType, parent_).release();
+    return w.data();
 }
 
-bool EditorWindows::hasEditorWindow(int algorithmType) const { return window(algorithmType) != nullptr; }
+bool EditorWindows::hasEditorWindow(int algorithmType) const {
+    if (!model::isValidAlgorithm(algorithmType)) return false;
+    return windows_[static_cast<std::size_t>(algorithmType)] || creatable(algorithmType);
+}
 
 void EditorWindows::capture(int algorithmType, model::ParameterStore& store) const {
-    if (auto* w = window(algorithmType)) w->capture(store);
+    if (!hasEditorWindow(algorithmType)) return;
+    if (auto* w = windows_[static_cast<std::size_t>(algorithmType)].data()) {
+        w->capture(store);
+        return;
+    }
+    // Not created yet: the window would hold its table's defaults, so those are captured.
+    if (const auto defaults = forms::windowDefaults(algorithmType))
+        for (const auto& entry : model::slotMap(algorithmType)) store.set(entry.slot, defaults->get(entry.slot));
 }
 
 void EditorWindows::restore(int algorithmType, model::ParameterStore& store) {

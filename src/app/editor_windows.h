@@ -20,19 +20,27 @@ public:
     explicit EditorWindows(ui::Prompts& prompts);
     ~EditorWindows() override;
 
+    // Windows are created on first use, owned by `parent`; until then a capture gives what
+    // a freshly created window holds, straight from its table.
     void createWindows(QWidget* parent) override;
     bool hasEditorWindow(int algorithmType) const override;
     void capture(int algorithmType, model::ParameterStore& store) const override;
     void restore(int algorithmType, model::ParameterStore& store) override;
     bool runEditor(int algorithmType) override;
 
+    // The algorithm's window, created on first use; nullptr without one.
     editors::EditorWindow* window(int algorithmType) const;
 
 private:
+    bool creatable(int algorithmType) const;
+
     ui::Prompts& prompts_;
     // The windows belong to the parent given to createWindows (Qt deletes them with it);
     // a QPointer forgets a window once it is gone.
-    std::array<QPointer<editors::EditorWindow>, model::kAlgorithmCount> windows_;
+    mutable std::array<QPointer<editors::EditorWindow>, model::kAlgorithmCount> windows_;
+    bool started_ = false;  // createWindows has run
+    bool parented_ = false;
+    QPointer<QWidget> parent_;
 };
 
 }  // namespace kq7::app

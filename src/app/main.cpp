@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "ui/qt_prompts.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/editor_windows.h"
 #include "app/patch_transmitter.h"
@@ -44,6 +45,10 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    if (const auto text = kq7::app::informationRequested(argc, argv)) {
+        std::fputs(qPrintable(*text), stdout);
+        return 0;
+    }
     if (!displayNamed()) {
         std::fputs(kNoDisplayText, stderr);
         return kNoDisplayExit;
@@ -53,6 +58,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("kq7-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("KQ-7 Editor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.kq7editor.KQ7Editor"));
+    const kq7::app::EditorCommandLine commandLine = kq7::app::parseEditorArguments(QApplication::arguments().mid(1));
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "kq7-editor: %s\n", qPrintable(commandLine.error));
+        return kq7::app::kEditorUsageExit;
+    }
     kq7::app::configureIconTheme();
 
     kq7::ui::QtPrompts prompts;
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
     kq7::app::EditorWindows editors(prompts);
     kq7::app::ModelTransmitter transmitter;
     try {
-        if (QApplication::arguments().contains(QStringLiteral("--startup-report"))) {
+        if (commandLine.startupReport) {
             // Measured without the splash and with a lock of its own beside any running copy.
             kq7::app::StartupOptions options;
             options.splash = false;
@@ -69,7 +80,8 @@ int main(int argc, char** argv) {
             return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, options,
                                            [&] { return sinceMain.elapsed(); });
         }
-        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()});
+        const QStringList files = commandLine.file.isEmpty() ? QStringList() : QStringList{commandLine.file};
+        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, {}, files);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));
         return 1;

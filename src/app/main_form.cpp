@@ -513,13 +513,9 @@ void TMainForm::SoundCreateClick() {
         if (soundCreate2_->isAccepted()) {
             algorithmType_ = soundCreate2_->algorithmType();
             sendAlgorithmType();
-            if (services_.editors.hasEditorWindow(algorithmType_)) {
-                loadDefaults();
-                runDispatcher();
-                applyEnabling(ShellEvent::AlgorithmChosen);
-            } else {
-                writeNotAvailable(nameText(algorithmType_) + QStringLiteral(" のエディタ"));
-            }
+            loadDefaults();
+            runDispatcher();
+            applyEnabling(ShellEvent::AlgorithmChosen);
         } else {
             applyEnabling(ShellEvent::AlgorithmChoiceCancelled);
             clearProperty();
@@ -548,10 +544,6 @@ void TMainForm::loadDefaults() {
 }
 
 void TMainForm::EFFECT_SettingClick() {
-    if (model::isValidAlgorithm(algorithmType_) && !services_.editors.hasEditorWindow(algorithmType_)) {
-        writeNotAvailable(nameText(algorithmType_) + QStringLiteral(" のエディタ"));
-        return;
-    }
     runDispatcher();
 }
 

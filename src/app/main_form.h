@@ -112,6 +112,10 @@ public:
     model::DefaultsTable& defaults() { return defaults_; }
     QStringList propertyLines() const;
 
+    // Opens a patch file named on the command line or handed over by a second start, as
+    // File > Open does, after asking to save unsaved changes.
+    void openPatchFromOutside(const QString& path);
+
 public Q_SLOTS:
     void OpenBtnClick();
     void SaveBtnClick();
@@ -186,6 +190,7 @@ private:
     void saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots);
     void openSettings(const RecordFileKind& kind,
                       const std::function<std::optional<std::string>(const model::ParameterStore&)>& take);
+    void openPatch(const QString& path);
 
     ShellServices services_;
 

@@ -85,7 +85,16 @@ void TMainForm::SaveBtnClick() { writeRecord(currentFile_, currentPatchRecord())
 
 void TMainForm::OpenBtnClick() {
     const QString path = chooseOpenPath(kPatchFile);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openPatch(path);
+}
+
+void TMainForm::openPatchFromOutside(const QString& path) {
+    // The user chose the file outside the program: unsaved edits are not dropped unasked.
+    if (askToSaveChanges() == SaveAnswer::NotSaved) return;
+    openPatch(path);
+}
+
+void TMainForm::openPatch(const QString& path) {
     const auto record = readRecord(path, files::RecordKind::Patch);
     if (!record) return;
     currentFile_ = path;

@@ -4,7 +4,7 @@
 
 namespace kq7::app {
 
-// The program's icon, drawn once.
+// The program's icon, in every size the build rendered.
 QIcon programIcon();
 
 }  // namespace kq7::app

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "ui/prompts.h"
+#include "app/program_icon.h"
 #include "app/system_facts.h"
 #include "app/top_view_form.h"
 
@@ -45,14 +46,19 @@ void configureIconTheme() {
     }
 }
 
-Shell startShell(ShellServices services, const StartupOptions& options) {
+Shell startShell(ShellServices services, const StartupOptions& options, const QStringList& files) {
     Shell shell;
     shell.lock = acquireSingleInstance(options.lockPath);
     if (!shell.lock) {
+        if (!files.isEmpty() && handOverFiles(handoverSocketPath(options.lockPath), files)) return shell;
         services.prompts.message(QStringLiteral("すでに起動しています..."));
         return shell;
     }
+    shell.handover = std::make_unique<HandoverServer>(handoverSocketPath(options.lockPath));
     shell.mainForm = std::make_unique<TMainForm>(services);
+    QApplication::setWindowIcon(programIcon());
+    QObject::connect(shell.handover.get(), &HandoverServer::filesHandedOver, shell.mainForm.get(),
+                     [form = shell.mainForm.get()](const QStringList& paths) { openHandedOverFiles(*form, paths); });
     QPointer<TTopViewForm> splash;
     if (options.splash) {
         splash = new TTopViewForm;
@@ -65,6 +71,7 @@ Shell startShell(ShellServices services, const StartupOptions& options) {
         splash->close();  // deletes itself once pending events are handled
     }
     shell.mainForm->show();
+    for (const QString& file : files) openWhenReady(*shell.mainForm, file);
     return shell;
 }
 
@@ -113,8 +120,8 @@ int reportStartup(QApplication& app, ShellServices services, const StartupOption
     return code;
 }
 
-int runEditor(QApplication& app, ShellServices services, const StartupOptions& options) {
-    Shell shell = startShell(services, options);
+int runEditor(QApplication& app, ShellServices services, const StartupOptions& options, const QStringList& files) {
+    Shell shell = startShell(services, options, files);
     if (!shell.mainForm) return 0;
     return app.exec();
 }

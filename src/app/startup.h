@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/instance_handover.h"
 #include "app/main_form.h"
 
 class QApplication;
@@ -31,14 +32,18 @@ struct StartupOptions {
 struct Shell {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<TMainForm> mainForm;
+    std::unique_ptr<HandoverServer> handover;
 };
 
 // Takes the lock, creates the windows in order and shows the main window after the
 // splash. Shows "すでに起動しています..." and returns an empty Shell when another copy runs.
-Shell startShell(ShellServices services, const StartupOptions& options);
+// `files` are patch files to open once the editor is ready; when another copy runs they
+// are handed to it, which opens them and comes to the front, and nothing is said.
+Shell startShell(ShellServices services, const StartupOptions& options, const QStringList& files = {});
 
 // startShell, then the event loop. Returns the program's exit code.
-int runEditor(QApplication& app, ShellServices services, const StartupOptions& options = {});
+int runEditor(QApplication& app, ShellServices services, const StartupOptions& options = {},
+              const QStringList& files = {});
 
 // Start-up cost: starts the shell without the splash, and once the defaults capture is
 // done prints the time since the process started and since main(), and the resident

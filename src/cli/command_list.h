@@ -13,6 +13,7 @@ int portsCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendCommand(const Args& args, std::ostream& out, std::ostream& err);
 int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err);
 int receiveCommand(const Args& args, std::ostream& out, std::ostream& err);
+int decodeCommand(const Args& args, std::ostream& out, std::ostream& err);
 int nameCommand(const Args& args, std::ostream& out, std::ostream& err);
 int newCommand(const Args& args, std::ostream& out, std::ostream& err);
 int showCommand(const Args& args, std::ostream& out, std::ostream& err);

@@ -1,8 +1,7 @@
 #include "cli/commands.h"
 
-#include <functional>
-
 #include "cli/command_list.h"
+#include "cli/command_table.h"
 
 #ifndef KQ7_VERSION
 #define KQ7_VERSION "0"
@@ -10,16 +9,6 @@
 
 namespace kq7::cli {
 
-namespace {
-
-struct Command {
-    const char* name;
-    const char* synopsis;     // the command with its arguments
-    const char* description;  // what it does, in a few words
-    std::function<int(const Args&, std::ostream&, std::ostream&)> run;
-};
-
-// One row per command, in the order --help lists them.
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
@@ -38,20 +27,43 @@ const std::vector<Command>& commands() {
          "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},
         {"receive", "receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]",
          "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand},
+        {"decode", "decode [FILE|-] [--algorithm N]",
+         "explain every message of a .syx file, a message text (.KQS) or standard input, one line a message",
+         decodeCommand},
         {"name", "name TEXT [--format hex|syx] [-o OUT]",
          "the 13 messages that rename the patch in the unit (13 characters from blank to '}')", nameCommand},
     };
     return table;
 }
 
+const std::vector<Entry>& toolOptions() {
+    static const std::vector<Entry> table{
+        {"--help", "show this help"},
+        {"--version", "show the version"},
+    };
+    return table;
+}
+
+const std::vector<Entry>& exitStatuses() {
+    static const std::vector<Entry> table{
+        {"0", "the command did its job"},
+        {"1", "the command ran and failed, for example a file was refused or a message was not delivered"},
+        {"2", "bad arguments"},
+    };
+    return table;
+}
+
+namespace {
+
 void printHelp(std::ostream& out) {
     out << "Usage: kq7-tool COMMAND [ARGS]\n"
            "The command-line companion of the KQ-7 Editor.\n\n"
            "Commands:\n";
     for (const auto& c : commands()) out << "  " << c.synopsis << "\n      " << c.description << '\n';
-    out << "\nOptions:\n"
-           "  --help       show this help\n"
-           "  --version    show the version\n";
+    out << "\nOptions:\n";
+    for (const auto& o : toolOptions()) out << "  " << o.name << "\n      " << o.description << '\n';
+    out << "\nExit status:\n";
+    for (const auto& e : exitStatuses()) out << "  " << e.name << "   " << e.description << '\n';
 }
 
 }  // namespace

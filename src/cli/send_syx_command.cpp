@@ -1,45 +1,17 @@
 // kq7-tool send-syx FILE --port NAME|INDEX [--interval-ms N]
 // Sends every message of a .syx file (raw bytes) or of a message text (.KQS, hexadecimal
 // as the message window writes it), in one paced output operation.
+#include <iostream>
 #include <optional>
 
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
-#include "files/atomic_file.h"
-#include "files/text_file.h"
+#include "cli/message_source.h"
 #include "midi/midi_service.h"
 #include "protocol/sysex_stream.h"
 
 namespace kq7::cli {
-
-namespace {
-
-constexpr std::size_t kSyxFileLimit = 16 * 1024 * 1024;
-
-// Raw .syx bytes when the file starts with F0 (after any blanks), otherwise text.
-protocol::SysexSplit readMessages(const std::string& path, std::string& error) {
-    const files::FileBytes file = files::readFileBytes(path, kSyxFileLimit);
-    if (!file.ok()) {
-        error = file.error;
-        return {};
-    }
-    if (file.tooLarge) {
-        error = files::fileError(path, "is larger than 16 MiB");
-        return {};
-    }
-    std::size_t first = 0;
-    while (first < file.data.size() && file.data[first] <= 0x20) ++first;
-    if (first < file.data.size() && file.data[first] == 0xF0) return protocol::splitSysex(file.data);
-    const files::TextRead text = files::readTextFile(path);
-    if (!text) {
-        error = text.error;
-        return {};
-    }
-    return protocol::splitSysexText(*text.text);
-}
-
-}  // namespace
 
 int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> positional;
@@ -60,9 +32,10 @@ int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (positional.size() != 1 || !port)
         return usageError(err, "send-syx needs FILE --port NAME|INDEX [--interval-ms N]");
 
-    std::string error;
-    const protocol::SysexSplit split = readMessages(positional[0], error);
-    if (!error.empty()) return failure(err, error);
+    const MessageSource source = readMessageSource(positional[0], std::cin);
+    if (!source.ok()) return failure(err, source.error);
+    const protocol::SysexSplit split =
+        source.isText ? protocol::splitSysexText(source.text) : protocol::splitSysex(source.bytes);
     if (!split.ok()) return failure(err, positional[0] + ": " + split.error);
     if (split.messages.empty()) return failure(err, positional[0] + ": holds no system-exclusive message");
 

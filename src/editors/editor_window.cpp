@@ -603,11 +603,36 @@ void EditorWindow::positionPastFixedClick(const Control& row) {
 
 void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }
 
+namespace {
+// A slot with an alternate control (MIC SIMULATOR's output microphone) holds an index into
+// the full list of `control`. The slot before it, the input microphone, picks the list the
+// window shows: with input kShortListInput the short `alternate` list, whose items are
+// items 0 and 4 of the full list.
+constexpr int kShortListInput = 3;
+constexpr int kShortListItemInFullList[] = {0, 4};
+
+bool alternateShown(const model::SlotEntry& entry, const model::ParameterStore& store) {
+    return !entry.alternate.empty() && store.get(entry.slot - 1) == kShortListInput;
+}
+}  // namespace
+
 void EditorWindow::captureSlot(const model::SlotEntry& entry, model::ParameterStore& store) const {
+    if (alternateShown(entry, store)) {  // the input slot is captured before this one
+        const RawControl* c = control(entry.alternate);
+        const int item = c ? c->rawValue() : 0;
+        store.set(entry.slot, item == 1 ? kShortListItemInFullList[1] : item);
+        return;
+    }
     if (const RawControl* c = control(entry.control)) store.set(entry.slot, c->rawValue());
 }
 
 void EditorWindow::restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store) {
+    if (alternateShown(entry, store)) {
+        // The store keeps the full list's index: a load must not change what is sent.
+        const int item = store.get(entry.slot);
+        if (RawControl* c = control(entry.alternate)) c->setRawValue(item == kShortListItemInFullList[1] ? 1 : item);
+        return;
+    }
     if (RawControl* c = control(entry.control)) c->setRawValue(store.get(entry.slot));
 }
 

@@ -104,6 +104,14 @@ inline constexpr auto kFlanger = std::to_array<Control>({
     {.name = "MOD_Flanger_Level_Bar",     .caption = "LEVEL"},
 });
 
+// The flanger of the stereo delay windows and RSS PANNER: a gate and a direct switch in
+// place of its level.
+inline constexpr std::string_view kFlangerLevel[] = {"MOD_Flanger_Level_Bar"};
+inline constexpr auto kGateFlanger = joined(without(kFlanger, kFlangerLevel), std::to_array<Control>({
+    {.name = "MOD_Flanger_Gate_Bar", .caption = "GATE", .rule = R::NegOrOff},
+    {.name = "MOD_Flanger_DS",       .caption = "DIRECT SWITCH", .kind = Radio, .items = lists::kOffOn},
+}));
+
 inline constexpr auto kPhaser = std::to_array<Control>({
     {.name = "MOD_Phaser_Type",          .caption = "TYPE", .kind = Radio, .items = lists::kPhaserTypes, .columns = 2},
     {.name = "MOD_Phaser_Rate_Bar",      .caption = "RATE"},
@@ -274,6 +282,21 @@ inline constexpr auto k3TapDelay = std::to_array<Control>({
     {.name = "D3_LR_Bar",  .caption = "LEVEL [R]"},
 });
 
+// The delays of the DELAY window, reaching 2800 msec, with a direct level; the dual windows
+// derive theirs.
+inline constexpr auto kDirectSingleDelay = joined(
+    replaced(kSingleDelay, {
+        {.name = "DS_DelayTime_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "DS_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "DS_DL_Bar", .caption = "DIR LEVEL"}}));
+inline constexpr auto kDirect3TapDelay = joined(
+    replaced(k3TapDelay, {
+        {.name = "D3_DT_Bar", .caption = "DELAY TIME", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
+        {.name = "D3_HDG_Bar", .caption = "H.D GAIN", .min = 0, .max = 50, .unit = "dB", .hint = "HIGH DAMP GAIN"},
+    }),
+    std::to_array<Control>({{.name = "D3_DL_Bar", .caption = "DIR LEVEL"}}));
+
 // STEREO CHORUS of REVERB 2, CHORUS RSS and the dual windows.
 inline constexpr auto kStereoChorus = std::to_array<Control>({
     {.name = "Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
@@ -398,6 +421,14 @@ inline constexpr GroupBox kMasterLevelBoxes[] = {
 
 inline constexpr GroupBox kReverbBalanceBoxes[] = {
     {.name = "GroupBox1", .caption = "BALANCE", .controls = kReverbBalance},
+};
+// The stereo delay with its channels on the pages "L ch" and "R ch".
+inline constexpr GroupBox kStereoDelayBoxes[] = {
+    {.name = "Delay_GroupBox", .caption = "DELAY", .controls = kStereoDelayLevels},
+    {.name = "TabSheet5", .caption = "L ch", .controls = kDelayChannelL, .in = "Delay_GroupBox",
+     .pageControl = "PageControl2"},
+    {.name = "TabSheet6", .caption = "R ch", .controls = kDelayChannelR, .in = "Delay_GroupBox",
+     .pageControl = "PageControl2"},
 };
 inline constexpr GroupBox kStereoChorusBoxes[] = {
     {.name = "Chorus_GroupBox", .caption = "STEREO CHORUS", .controls = kStereoChorus},

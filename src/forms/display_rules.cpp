@@ -24,6 +24,10 @@ constexpr DisplayRuleDef kRules[] = {
     {.rule = DisplayRule::NegOrOff,        .zeroText = "OFF"},
     {.rule = DisplayRule::Pos,             .scale = -1},
     {.rule = DisplayRule::HundredMinus,    .offset = 100},
+    {.rule = DisplayRule::TwoMinusTimes10, .offset = 2,   .scale = 10},
+    {.rule = DisplayRule::TenMinus,        .offset = 10},
+    {.rule = DisplayRule::Tens202,         .offset = 202, .scale = 10},
+    {.rule = DisplayRule::NegMinus56,      .offset = -56},
 };
 // clang-format on
 

@@ -22,6 +22,10 @@ enum class DisplayRule {
     NegOrOff,         // "OFF" at 0, else -p
     Pos,              // p
     HundredMinus,     // 100 - p
+    TwoMinusTimes10,  // (2 - p) x 10
+    TenMinus,         // 10 - p
+    Tens202,          // (202 - p) x 10
+    NegMinus56,       // -p - 56
 };
 
 // One row per rule: the value shown is (offset - p) x scale.

@@ -1,5 +1,7 @@
 #include "forms/patch_values.h"
 
+#include <algorithm>
+
 #include "forms/blocks.h"
 #include "forms/windows.h"
 #include "model/slot_maps.h"
@@ -38,6 +40,14 @@ std::string shownText(const Control& row, int raw) {
     return {};
 }
 
+std::string_view captionOf(std::span<const TableControl> controls, const TableControl& control) {
+    std::string_view caption = control.row.caption;
+    if (caption.empty())  // a note list: named by the check box that switches to it
+        for (const auto& o : controls)
+            if (o.row.combo == control.row.name) caption = o.row.caption;
+    return caption;
+}
+
 std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
     std::vector<ShownValue> out;
     const WindowTable* table = windowTable(algorithmType);
@@ -47,10 +57,9 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
     for (const auto& c : controls) {
         const int slot = model::slotOf(map, c.row.name);
         if (slot < 0) continue;
-        std::string_view caption = c.row.caption;
-        if (caption.empty())  // a note list: named by the check box that switches to it
-            for (const auto& o : controls)
-                if (o.row.combo == c.row.name) caption = o.row.caption;
+        // A slot with two lists holds the full list's index: the full list names it.
+        if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
+        std::string_view caption = captionOf(controls, c);
         if (c.tab->typeSwitch == TypeSwitch::CompLimit) {  // captions by the type, as a load sets them
             const int type = store.get(model::slotOf(map, c.tab->typeCombo));
             for (const auto& switched : blocks::kCompLimiLabels)

@@ -3,6 +3,7 @@
 // defaults a window holds right after it is created, and the text each control shows.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ std::optional<model::ParameterStore> windowDefaults(int algorithmType);
 // second box after " / "), a list or radio group its item, a check box "ON" or "OFF", an
 // up-down its number. A value outside the items shows as "(none: N)".
 std::string shownText(const Control& row, int raw);
+
+// The caption a control is shown with among the controls of its window; a note list
+// has none of its own and is named by the tempo check box that switches to it.
+std::string_view captionOf(std::span<const TableControl> controls, const TableControl& control);
 
 struct ShownValue {
     std::string_view tab;      // tab caption

@@ -31,7 +31,22 @@
     X(vocoderTable, EditorWindow)            \
     X(voiceTransformTable, EditorWindow)     \
     X(isolatorTable, EditorWindow)           \
-    X(lofiProcessorTable, EditorWindow)
+    X(lofiProcessorTable, EditorWindow)      \
+    X(stFlangerDlyTable, EditorWindow)       \
+    X(stPhaserDlyTable, EditorWindow)        \
+    X(stChorusDlyTable, EditorWindow)        \
+    X(stereoPsDlyTable, EditorWindow)        \
+    X(reverbReverbTable, EditorWindow)       \
+    X(chorusReverbTable, EditorWindow)       \
+    X(delayReverbTable, EditorWindow)        \
+    X(delayChorusTable, EditorWindow)        \
+    X(humCancelerTable, EditorWindow)        \
+    X(vocalCancelerTable, EditorWindow)      \
+    X(spaceChorusTable, EditorWindow)        \
+    X(rssPannerTable, EditorWindow)          \
+    X(micSimulatorTable, TMicSimulatorForm)  \
+    X(stereoMultiTable, EditorWindow)        \
+    X(graphicEqTable, EditorWindow)
 
 namespace kq7::forms {
 

@@ -79,6 +79,12 @@ std::vector<Bytes> SimulatedUnit::received() const {
     return log_;
 }
 
+std::vector<Bytes> SimulatedUnit::receivedFrom(std::size_t first) const {
+    std::lock_guard lock(mutex_);
+    if (first >= log_.size()) return {};
+    return {log_.begin() + static_cast<std::ptrdiff_t>(first), log_.end()};
+}
+
 std::uint64_t SimulatedUnit::receivedCount() const {
     std::lock_guard lock(mutex_);
     return receivedCount_;

@@ -29,6 +29,7 @@ public:
     std::optional<std::int32_t> value(protocol::Address address) const;
     std::map<std::uint32_t, std::int32_t> memory() const;  // key: a1 << 16 | a2 << 8 | a3
     std::vector<Bytes> received() const;                    // every message, in order
+    std::vector<Bytes> receivedFrom(std::size_t first) const;  // the messages from number `first` (0-based) on
     std::uint64_t receivedCount() const;
     std::uint64_t malformedCount() const;  // system-exclusive messages that failed the checks
     std::optional<std::uint8_t> lastBank() const;

@@ -20,6 +20,11 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void send(std::span<const std::uint8_t> message) = 0;  // exactly 13 or 15 bytes
+    // The walker hands each message over with the map row it comes from.
+    virtual void sendRow(std::span<const std::uint8_t> message, const AddressRow& row) {
+        (void)row;
+        send(message);
+    }
     virtual void setProgressMaximum(int maximum) { (void)maximum; }
     virtual void progressStep() {}
     // Sends that set their own step size (settings) and write lines into the log.

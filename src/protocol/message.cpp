@@ -42,9 +42,14 @@ void MessageBuffer::PackNibbles(std::int32_t value, int form) {
 
 void MessageBuffer::SetChecksum(int form) {
     if (!validForm(form)) return;
+    buf_[checksumIndex(form)] =
+        checksumOf(std::span(buf_).subspan(kAddressStart, checksumIndex(form) - kAddressStart));
+}
+
+std::uint8_t checksumOf(std::span<const std::uint8_t> addressAndData) {
     unsigned sum = 0;
-    for (std::size_t i = kAddressStart; i < checksumIndex(form); ++i) sum += buf_[i];
-    buf_[checksumIndex(form)] = static_cast<std::uint8_t>((128 - sum % 128) % 128);
+    for (const std::uint8_t b : addressAndData) sum += b;
+    return static_cast<std::uint8_t>((128 - sum % 128) % 128);
 }
 
 std::span<const std::uint8_t> MessageBuffer::message(int form) const {

@@ -52,6 +52,10 @@ private:
     std::array<std::uint8_t, kBufferSize> buf_{};
 };
 
+// The checksum of the address and data bytes (bytes 6 up to the checksum):
+// (128 - sum mod 128) mod 128.
+std::uint8_t checksumOf(std::span<const std::uint8_t> addressAndData);
+
 // Builds one complete message (address, end byte, nibbles, checksum) in a buffer.
 void buildMessage(MessageBuffer& buf, Address addr, std::int32_t value, int form);
 

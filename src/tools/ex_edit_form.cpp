@@ -3,15 +3,19 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "files/text_file.h"
+#include "model/decoder.h"
+#include "tools/decoded_view.h"
 #include "tools/message_memo.h"
 #include "ui/prompts.h"
 
@@ -26,6 +30,8 @@ const QString kSaveFilter = QStringLiteral(
 const QString kSaved = QStringLiteral("を保存しました．");
 const QString kOpened = QStringLiteral("をオープンしました．");
 const QString kUnsaved = QStringLiteral("テキストが保存されていません．\n保存しますか？");
+constexpr int kDecodedHeight = 150;
+constexpr int kFixesListed = 20;  // changes named one by one in the report
 
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
@@ -85,6 +91,14 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     makeButton(SAVE, "SAVE", QStringLiteral("Save"));
     SAVE->setEnabled(false);
     makeButton(CloseBt, "CloseBt", QStringLiteral("Close"));
+    makeButton(FixChecksums, "FixChecksums", QStringLiteral("Fix checksums"));
+    FixChecksums->setToolTip(QStringLiteral("Rewrites the checksum of every parameter-set message whose checksum is wrong"));
+
+    // What each message of the text means, under the text.
+    Decoded = new DecodedView(EXM_Memo, this);
+    auto* decodedLabel = new QLabel(QStringLiteral("Decoded messages:"), this);
+    decodedLabel->setObjectName(QStringLiteral("DecodedLabel"));
+    decodedLabel->setBuddy(Decoded);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -99,6 +113,7 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     side->addWidget(FileSaveAs);
     side->addWidget(SAVE);
     side->addStretch(1);
+    side->addWidget(FixChecksums);
     side->addWidget(CloseBt);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 8);
@@ -109,8 +124,16 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(body, 1);
+    outer->addSpacing(4);
+    auto* decodedBox = new QVBoxLayout;
+    decodedBox->setContentsMargins(8, 0, 8, 0);
+    decodedBox->setSpacing(2);
+    decodedBox->addWidget(decodedLabel);
+    decodedBox->addWidget(Decoded);
+    outer->addLayout(decodedBox);
     outer->addWidget(StatusBar);
-    setFixedSize(637, 405);
+    Decoded->setFixedHeight(kDecodedHeight);
+    setFixedSize(637, 405 + kDecodedHeight + 24);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -127,6 +150,7 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     connect(FileSaveAs, &QPushButton::clicked, this, &TExEditForm::FileSaveAsClick);
     connect(SAVE, &QPushButton::clicked, this, &TExEditForm::SAVEClick);
     connect(CloseBt, &QPushButton::clicked, this, &TExEditForm::CloseBtClick);
+    connect(FixChecksums, &QPushButton::clicked, this, &TExEditForm::FixChecksumsClick);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -256,6 +280,41 @@ void TExEditForm::EditPasteClick() { EXM_Memo->paste(); }
 
 void TExEditForm::Timer1Timer() {
     if (fileNamed_) SAVE->setEnabled(true);
+}
+
+}  // namespace kq7::tools
+
+namespace kq7::tools {
+
+void TExEditForm::FixChecksumsClick() {
+    const model::ChecksumFixes fixed = model::fixChecksums(EXM_Memo->toPlainText().toStdString());
+    if (fixed.fixes.empty()) {
+        StatusBar->showMessage(QStringLiteral("No checksum needed fixing."));
+        return;
+    }
+    // One undoable edit; only hexadecimal digits change, so the cursor keeps its place.
+    const int position = EXM_Memo->textCursor().position();
+    QTextCursor cursor(EXM_Memo->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(QString::fromStdString(fixed.text));
+    cursor.setPosition(position);
+    EXM_Memo->setTextCursor(cursor);
+    Decoded->refresh();
+
+    const auto count = static_cast<int>(fixed.fixes.size());
+    QString report = count == 1 ? QStringLiteral("Fixed 1 checksum:")
+                                : QStringLiteral("Fixed %1 checksums:").arg(count);
+    for (int i = 0; i < count && i < kFixesListed; ++i) {
+        const model::ChecksumFix& f = fixed.fixes[static_cast<std::size_t>(i)];
+        const auto hex = [](unsigned b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); };
+        report += QStringLiteral("\nbytes %1-%2: %3 -> %4")
+                      .arg(f.first + 1)
+                      .arg(f.first + f.length)
+                      .arg(hex(f.was), hex(f.now));
+    }
+    if (count > kFixesListed) report += QStringLiteral("\n... and %1 more").arg(count - kFixesListed);
+    StatusBar->showMessage(report.section(QLatin1Char('\n'), 0, 0));
+    prompts_.message(report, QStringLiteral("Fix checksums"));
 }
 
 }  // namespace kq7::tools

@@ -22,6 +22,7 @@ class Prompts;
 namespace kq7::tools {
 
 class MessageMemo;
+class DecodedView;
 
 class TExEditForm : public QDialog {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     QString currentFileName() const { return currentFileName_; }
     bool fileNamed() const { return fileNamed_; }
     MessageMemo* memo() const { return EXM_Memo; }
+    DecodedView* decodedView() const { return Decoded; }
 
 public Q_SLOTS:
     void SendingClick();
@@ -52,6 +54,8 @@ public Q_SLOTS:
     void EditCopyClick();
     void EditPasteClick();
     void Timer1Timer();
+    // Rewrites the checksum of every parameter-set message that is wrong but for it.
+    void FixChecksumsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +79,8 @@ private:
     QPushButton* FileSaveAs = nullptr;
     QPushButton* SAVE = nullptr;
     QPushButton* CloseBt = nullptr;
+    QPushButton* FixChecksums = nullptr;
+    DecodedView* Decoded = nullptr;
     QStatusBar* StatusBar = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;

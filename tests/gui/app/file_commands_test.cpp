@@ -328,3 +328,50 @@ TEST_F(FileCommandsTest, AUnitSetupIsSavedAsTextOpenedIntoEveryWindowAndSentWhol
 
 }  // namespace
 }  // namespace kq7::app::testing
+
+namespace kq7::app::testing {
+namespace {
+
+// A patch named on the command line or handed over by a second start: opened as Open
+// does, but unsaved edits are offered for saving first.
+TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
+    struct Case {
+        const char* what;
+        bool answer;         // to "設定が変更されています保存しますか？"
+        const char* saveAs;  // name given in the save dialog; "" cancels it
+        bool opens;
+    };
+    const Case cases[] = {
+        {"changes dropped", false, nullptr, true},
+        {"changes saved first", true, "kept.kq7", true},
+        {"save dialog cancelled", true, "", false},
+    };
+    const QString file = path("other.kq7");
+    saveAs(file);
+    int round = 0;
+    for (const Case& c : cases) {
+        saveAs(dir.filePath(QStringLiteral("before%1.kq7").arg(++round)));
+        createSound(3, [](auto&) { return true; });
+        ASSERT_TRUE(form->hasUnsavedChanges()) << c.what;
+        prompts.calls.clear();
+        prompts.answers.push_back(c.answer);
+        if (c.saveAs) prompts.saveNames.push_back(*c.saveAs ? path(c.saveAs) : QString());
+        form->openPatchFromOutside(file);
+        EXPECT_EQ(prompts.textsOf("question"), QStringList{"設定が変更されています保存しますか？"}) << c.what;
+        EXPECT_EQ(form->algorithmType(), c.opens ? 0 : 3) << c.what;
+        if (c.saveAs && *c.saveAs) {
+            EXPECT_EQ(readAll(path(c.saveAs)).left(4), QByteArray("\x03\0\0\0", 4)) << c.what;
+        }
+        expectScriptDone();
+    }
+
+    // Nothing unsaved: nothing asked.
+    saveAs(path("saved.kq7"));
+    prompts.calls.clear();
+    form->openPatchFromOutside(file);
+    EXPECT_TRUE(prompts.calls.empty());
+    EXPECT_EQ(form->currentFileName(), file);
+}
+
+}  // namespace
+}  // namespace kq7::app::testing

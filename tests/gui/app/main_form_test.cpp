@@ -273,19 +273,6 @@ TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
     expectScriptDone();
 }
 
-TEST_F(ShellTest, AlgorithmWithoutEditorWindowIsSentAndReportedAsNotAvailable) {
-    choosePorts(-1, 1);
-    createSound(1, nullptr);
-    EXPECT_EQ(midi.sent, (std::vector<Bytes>{algorithmMessage(1)}));
-    EXPECT_EQ(property(),
-              (QStringList{"AlgorithmType = GUITAR MULTI 2", "GUITAR MULTI 2 のエディタはこのバージョンではまだ使用できません。"}));
-    EXPECT_TRUE(editors.shown.empty());
-    EXPECT_TRUE(transmitter.transmitted.empty());
-    EXPECT_FALSE(form->isCommandEnabled("EFFECT_Setting"));
-    EXPECT_FALSE(form->hasUnsavedChanges());
-    expectScriptDone();
-}
-
 TEST_F(ShellTest, CancelledChoicesEndSoundCreateWithTheirTexts) {
     choosePorts(-1, 1);
     const QStringList intro = property();

@@ -3,6 +3,7 @@
 // patch, checked at the unit's side.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -93,9 +94,16 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     auto* memory = form->findChild<QTableWidget*>("Memory");
     ASSERT_NE(memory, nullptr);
     QStringList rows;
-    for (int r = 0; r < memory->rowCount(); ++r) rows << memory->item(r, 0)->text() + " = " + memory->item(r, 1)->text();
-    EXPECT_TRUE(rows.contains("20 00 00 = 0"));
-    EXPECT_TRUE(rows.contains("20 01 28 = 70"));
+    for (int r = 0; r < memory->rowCount(); ++r)
+        rows << memory->item(r, 0)->text() + " = " + memory->item(r, 1)->text() + "  " + memory->item(r, 3)->text();
+    EXPECT_TRUE(rows.contains("20 00 00 = 0  algorithm: GUITAR MULTI 1"));
+    EXPECT_TRUE(rows.contains("20 01 28 = 70  COMPRESSRO/LIMITER, SUSTAIN (Sustain_Threshold_Bar): 70"));
+    // ...and what it received, in words.
+    const QStringList traffic = form->findChild<QPlainTextEdit*>("Traffic")->toPlainText().split('\n');
+    ASSERT_EQ(traffic.size(), static_cast<qsizetype>(got.size()));
+    EXPECT_EQ(traffic[0], "#1  ok  20 00 00 = 0  algorithm: GUITAR MULTI 1");
+    EXPECT_EQ(traffic[1], "#2  ok  20 01 24 = 1  COMPRESSRO/LIMITER, EFFECT ON/OFF (Comp_Limi_RadioGroup): ON");
+    EXPECT_TRUE(traffic.contains("#4  ok  20 01 28 = 70  COMPRESSRO/LIMITER, SUSTAIN (Sustain_Threshold_Bar): 70"));
 
     // Save As, change the window, Open: the saved values come back.
     QTemporaryDir dir;

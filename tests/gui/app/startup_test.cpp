@@ -11,6 +11,8 @@
 #include "app/patch_transmitter.h"
 #include "app/startup.h"
 #include "app/system_facts.h"
+#include "editors/editors.h"
+#include "model/parameter_store.h"
 #include "shell_fakes.h"
 #include <gtest/gtest.h>
 
@@ -99,6 +101,30 @@ TEST(EditorProgram, WithoutADisplayItSaysSoAndFails) {
 
 namespace kq7::app::testing {
 namespace {
+
+// Windows are made on first use: until then a capture gives exactly what the made window
+// captures, and writes nothing else.
+TEST(EditorWindowsLifetime, CaptureBeforeAWindowIsMadeIsTheMadeWindowsCapture) {
+    ScriptedPrompts prompts;
+    EditorWindows lazy(prompts), made(prompts);
+    QWidget parent;
+    lazy.createWindows(&parent);
+    made.createWindows(&parent);
+    for (int type = 0; type < model::kAlgorithmCount; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(lazy.hasEditorWindow(type), editors::hasEditorWindow(type));
+        if (!lazy.hasEditorWindow(type)) continue;
+        model::ParameterStore before, after;
+        for (int slot = 0; slot < model::kStoreSlots; ++slot) {  // what an earlier capture left
+            before.set(slot, slot % 7 - 3);
+            after.set(slot, slot % 7 - 3);
+        }
+        ASSERT_NE(made.window(type), nullptr);
+        lazy.capture(type, before);
+        made.capture(type, after);
+        EXPECT_EQ(before, after);
+    }
+}
 
 // The real editor windows live as children of the main window: ending the program (the
 // main window goes first) or dropping the host first must both end cleanly.

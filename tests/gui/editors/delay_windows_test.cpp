@@ -57,5 +57,22 @@ TEST(DelayWindows, ATapsTempoCheckBoxSwitchesThatTapAlone) {
     }
 }
 
+TEST(DelayWindows, EachStereoChannelsTempoCheckBoxLeavesTheOtherChannelAlone) {
+    for (int type : {24, 25, 26, 27}) {
+        SCOPED_TRACE(type);
+        auto w = createEditorWindow(type);
+        for (const auto& [mine, other] : {std::pair{"L", "R"}, std::pair{"R", "L"}}) {
+            auto* check = w->findChild<QCheckBox*>(QString("Delay_DelayTime_%1_CheckBox").arg(mine));
+            ASSERT_NE(check, nullptr);
+            check->click();
+            EXPECT_FALSE(w->findChild<QWidget*>(QString("Delay_DelayTime_%1_Bar").arg(mine))->isEnabled());
+            EXPECT_TRUE(w->findChild<QWidget*>(QString("Delay_DelayTime_%1_BPM").arg(mine))->isEnabled());
+            EXPECT_TRUE(w->findChild<QWidget*>(QString("Delay_DelayTime_%1_Bar").arg(other))->isEnabled());
+            EXPECT_FALSE(w->findChild<QWidget*>(QString("Delay_DelayTime_%1_BPM").arg(other))->isEnabled());
+            check->click();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kq7::editors

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "editors/editor_window.h"
+#include "model/slot_maps.h"
 
 #include <string>
 
@@ -70,6 +71,11 @@ inline QMap<QString, int> rawValues(const EditorWindow& w) {
         for (const auto& box : tab.boxes)
             for (const auto& c : box.controls)
                 if (c.unstored) unstored.insert(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+    // Of a slot's two lists (control and alternate) the store keeps the one the window shows.
+    for (const auto& entry : model::slotMap(w.algorithmType()))
+        for (auto name : {entry.control, entry.alternate})
+            if (!entry.alternate.empty() && w.widget(name) && w.widget(name)->isHidden())
+                unstored.insert(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     QMap<QString, int> values;
     for (auto* widget : w.findChildren<QWidget*>())
         if (auto* c = asRawControl(widget); c && !unstored.contains(widget->objectName()))

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "support/scripted_prompts.h"
+#include "tools/decoded_view.h"
 #include "tools/message_memo.h"
 
 namespace kq7::tools {
@@ -183,6 +184,67 @@ TEST_F(ExEditFormTest, ClosingWithUnsavedTextOffersToSaveIt) {
     runModal([] {});
     EXPECT_TRUE(prompts.textsOf("question").isEmpty());
     EXPECT_TRUE(prompts.allAnswered()) << prompts.unexpected.join(", ").toStdString();
+}
+
+QStringList decodedLines(TExEditForm& form) { return form.decodedView()->toPlainText().split('\n'); }
+
+TEST_F(ExEditFormTest, TheDecodedViewFollowsTheTextAMomentAfterItChanges) {
+    form.prepareViewMode("F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7 ");
+    runModal([&] {
+        EXPECT_EQ(decodedLines(form), QStringList{"bytes 1-15  ok  20 00 00 = 5  algorithm: ROTARY MULTI"});
+        form.memo()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(form.memo(), "F0 41 00 00 23 12 08 00 40 01 09 00 F7");
+        // Not while typing goes on...
+        EXPECT_EQ(decodedLines(form).size(), 1);
+        // ...but once it stops.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return decodedLines(form).size() == 2; }, 2000));
+        EXPECT_EQ(decodedLines(form).value(1), "bytes 16-28  checksum 00, should be 2E  08 00 40 = 25  user scale 2, D: +D#");
+        form.memo()->clear();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return decodedLines(form) == QStringList{"(no message)"}; }, 2000));
+        prompts.answers = {false};
+    });
+}
+
+TEST_F(ExEditFormTest, ALongTextIsDecodedOnlyUpToTheBound) {
+    QString text;
+    for (int i = 0; i < DecodedView::kMaxLines + 5; ++i) text += "F0 41 00 00 23 12 08 00 00 00 00 00 05 73 F7\n";
+    form.memo()->setPlainText(text);
+    form.decodedView()->refresh();
+    const QStringList lines = decodedLines(form);
+    ASSERT_EQ(lines.size(), DecodedView::kMaxLines + 1);
+    EXPECT_EQ(lines.first(), "bytes 1-15  ok  08 00 00 = 5  tuner pitch: 440Hz");
+    EXPECT_EQ(lines.last(), QStringLiteral("(only the first %1 messages are shown; the text goes on)").arg(DecodedView::kMaxLines));
+}
+
+TEST_F(ExEditFormTest, FixChecksumsRewritesTheWrongOnesReportsThemAndCanBeUndone) {
+    const QString wrong = "F0 41 00 00 23 12 20 00 00 00 00 00 05 1A F7\n"
+                          "F0 41 00 00 23 12 20 01 24 00 01 3A F7\n"
+                          "f0 41 00 00 23 12 20 01 24 00 01 00 f7\n"
+                          "F0 43 00 00 23 12 20 01 24 00 01 00 F7";
+    const QString right = "F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7\n"
+                          "F0 41 00 00 23 12 20 01 24 00 01 3A F7\n"
+                          "f0 41 00 00 23 12 20 01 24 00 01 3a f7\n"
+                          "F0 43 00 00 23 12 20 01 24 00 01 00 F7";
+    form.memo()->setPlainText(wrong);
+    button("FixChecksums")->click();
+    EXPECT_EQ(form.memo()->toPlainText(), right);
+    EXPECT_EQ(prompts.textsOf("message"), QStringList{"Fixed 2 checksums:\nbytes 1-15: 1A -> 5B\nbytes 29-41: 00 -> 3A"});
+    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage(), "Fixed 2 checksums:");
+    EXPECT_TRUE(decodedLines(form).value(2).startsWith("bytes 29-41  ok  "));
+    // Only the message of another maker is left marked.
+    const auto marks = form.decodedView()->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].cursor.blockNumber(), 3);
+    form.memo()->undo();
+    EXPECT_EQ(form.memo()->toPlainText(), wrong);
+
+    // Nothing to fix: nothing changes and no box comes up.
+    prompts.calls.clear();
+    form.memo()->setPlainText(right);
+    button("FixChecksums")->click();
+    EXPECT_EQ(form.memo()->toPlainText(), right);
+    EXPECT_TRUE(prompts.calls.empty());
+    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage(), "No checksum needed fixing.");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "run_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,8 @@
 namespace kq7::cli {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::runTool;
 
 TEST(ToolMessage, PrintsTheMessageOfTheAddressAndValue) {
     struct Case {

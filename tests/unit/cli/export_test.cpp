@@ -22,14 +22,8 @@ namespace fs = std::filesystem;
 using testing::Outcome;
 using testing::runTool;
 
-class ToolExport : public ::testing::Test {
+class ToolExport : public testing::ToolFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("kq7_export_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string writePatch(const std::string& name, const files::Record& record) {
         const fs::path path = dir_ / name;
         EXPECT_FALSE(files::writeRecordFile(path, record).has_value());
@@ -39,8 +33,6 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-
-    fs::path dir_;
 };
 
 std::string hexLines(const std::vector<std::vector<std::uint8_t>>& messages) {
@@ -151,13 +143,7 @@ TEST_F(ToolExport, RefusedFilesAndBadArgumentsGiveOneLine) {
         {{"export", good, "-o"}, kExitUsage},
         {{"export", good, "--verbose"}, kExitUsage},
     };
-    for (const Case& c : cases) {
-        const Outcome o = runTool(c.args);
-        EXPECT_EQ(o.code, c.code) << c.args.back();
-        EXPECT_EQ(o.out, "");
-        ASSERT_FALSE(o.err.empty());
-        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
-    }
+    for (const Case& c : cases) testing::expectRefusal(c.args, c.code);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "run_tool.h"
 #include "files/record_file.h"
 #include "forms/patch_values.h"
+#include "forms/windows.h"
 #include "run_tool.h"
 
 namespace kq7::cli {
@@ -23,15 +25,7 @@ using testing::runTool;
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-class ToolPatch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("kq7_patch_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+using ToolPatch = testing::ToolFolderTest;
 
 TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
     const std::string path = (dir_ / "fresh.KQ7").string();
@@ -51,14 +45,20 @@ TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
     EXPECT_EQ(piped.out, std::string(bytes.begin(), bytes.end()));
 }
 
+// An algorithm whose window is not built yet, or -1 once every algorithm has one.
+int algorithmWithoutWindow() {
+    for (int type = 0; type < 36; ++type)
+        if (!forms::windowTable(type)) return type;
+    return -1;
+}
+
 TEST_F(ToolPatch, NewRefusesAlgorithmsWithoutAWindowAndBadArguments) {
     struct Case {
         std::vector<std::string> args;
         int code;
         const char* says;
     };
-    const Case cases[] = {
-        {{"new", "--algorithm", "35"}, 1, "has no editor window"},
+    std::vector<Case> cases = {
         {{"new", "--algorithm", "36"}, 2, "0..35"},
         {{"new", "--algorithm", "-1"}, 2, "0..35"},
         {{"new", "--algorithm", "two"}, 2, "0..35"},
@@ -66,6 +66,8 @@ TEST_F(ToolPatch, NewRefusesAlgorithmsWithoutAWindowAndBadArguments) {
         {{"new"}, 2, "needs an algorithm"},
         {{"new", "--algorithm", "0", "extra"}, 2, "unknown argument"},
     };
+    if (const int missing = algorithmWithoutWindow(); missing >= 0)
+        cases.push_back({{"new", "--algorithm", std::to_string(missing)}, 1, "has no editor window"});
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args);
         SCOPED_TRACE(c.args.back());
@@ -112,11 +114,13 @@ TEST_F(ToolPatch, ShowRefusesWhatExportRefusesAndAlgorithmsWithoutAWindow) {
     EXPECT_EQ(shown.err, exported.err);
     EXPECT_TRUE(shown.out.empty());
 
-    const fs::path other = dir_ / "delay_chorus.KQ7";
-    ASSERT_FALSE(files::writeRecordFile(other, {.head = 35, .store = {}}).has_value());
-    const Outcome none = runTool({"show", other.string()});
-    EXPECT_EQ(none.code, 1);
-    EXPECT_NE(none.err.find("has no editor window"), std::string::npos);
+    if (const int missing = algorithmWithoutWindow(); missing >= 0) {
+        const fs::path other = dir_ / "no_window.KQ7";
+        ASSERT_FALSE(files::writeRecordFile(other, {.head = missing, .store = {}}).has_value());
+        const Outcome none = runTool({"show", other.string()});
+        EXPECT_EQ(none.code, 1);
+        EXPECT_NE(none.err.find("has no editor window"), std::string::npos);
+    }
 
     EXPECT_EQ(runTool({"show"}).code, 2);
     EXPECT_EQ(runTool({"show", "a.KQ7", "b.KQ7"}).code, 2);

@@ -29,11 +29,9 @@ std::optional<Kind> kindByName(std::string_view name) {
 }
 
 TEST(ControlTables, AgreeWithTheSlotMaps) {
-    int windows = 0;
     for (int type = 0; type < model::kAlgorithmCount; ++type) {
         const WindowTable* table = windowTable(type);
-        if (!table) continue;
-        ++windows;
+        ASSERT_NE(table, nullptr) << "algorithm " << type << " has no window";  // every algorithm is editable
         SCOPED_TRACE(std::string(table->className));
         EXPECT_EQ(table->algorithmType, type);
         EXPECT_EQ(table->className, model::algorithms()[static_cast<std::size_t>(type)].window);
@@ -41,6 +39,12 @@ TEST(ControlTables, AgreeWithTheSlotMaps) {
         std::set<std::string_view> mapped;
         for (const auto& entry : model::slotMap(type)) {
             mapped.insert(entry.control);
+            if (!entry.alternate.empty()) {
+                mapped.insert(entry.alternate);
+                const auto alt = kinds.find(entry.alternate);
+                ASSERT_NE(alt, kinds.end()) << "slot " << entry.slot << " " << entry.alternate << " has no control";
+                EXPECT_EQ(alt->second, kinds.at(entry.control)) << entry.alternate;
+            }
             const auto it = kinds.find(entry.control);
             ASSERT_NE(it, kinds.end()) << "slot " << entry.slot << " " << entry.control << " has no control";
             if (const auto byName = kindByName(entry.control))
@@ -50,7 +54,6 @@ TEST(ControlTables, AgreeWithTheSlotMaps) {
         }
         for (const auto& [name, kind] : kinds) EXPECT_TRUE(mapped.count(name)) << name << " has no slot";
     }
-    EXPECT_GE(windows, 1);
 }
 
 // Ranges and defaults a control can hold: the default within the range or the items.

@@ -50,6 +50,18 @@ TEST(DisplayRules, ValueBoxTextOfEveryRule) {
         {DisplayRule::Pos, 0, "0"},
         {DisplayRule::HundredMinus, 10, "90"},  // and its ROTOR box
         {DisplayRule::HundredMinus, 50, "50"},
+        {DisplayRule::TwoMinusTimes10, 0, "20"},  // hum frequency: bottom end
+        {DisplayRule::TwoMinusTimes10, -77, "790"},
+        {DisplayRule::TwoMinusTimes10, -78, "800"},
+        {DisplayRule::TenMinus, 0, "10"},  // hum width
+        {DisplayRule::TenMinus, -30, "40"},
+        {DisplayRule::Tens202, 200, "20"},  // filter frequencies: default at the bottom
+        {DisplayRule::Tens202, 3, "1990"},
+        {DisplayRule::Tens202, 2, "2000"},
+        {DisplayRule::NegMinus60, -60, "0"},  // limiter threshold default
+        {DisplayRule::NegMinus56, -56, "0"},  // limiter level default
+        {DisplayRule::NegMinus56, -60, "4"},
+        {DisplayRule::NegMinus56, 4, "-60"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(displayText(c.rule, c.position), c.text)

@@ -79,6 +79,28 @@ TEST(PatchValues, ShownValuesFollowTheTabsAndNameNoteListsByTheirCheckBox) {
     EXPECT_TRUE(shownValues(36, *store).empty());
 }
 
+// MIC SIMULATOR's output slot holds the full list's index whichever list the input shows,
+// so the full list names it and the short list shows no row of its own.
+TEST(PatchValues, OutputMicrophoneIsNamedByTheFullList) {
+    auto store = windowDefaults(22);
+    ASSERT_TRUE(store.has_value());
+    struct Case {
+        int input, stored;
+        const char* shown;
+    };
+    for (const auto& c : {Case{3, 4, "LRG.CN"}, Case{3, 0, "SML.DY"}, Case{0, 5, "VNT.CN"}}) {
+        store->set(101, c.input);
+        store->set(102, c.stored);
+        std::string right = "(missing)";
+        for (const auto& v : shownValues(22, *store)) {
+            EXPECT_NE(v.name, "MC_R_OUT2");
+            EXPECT_NE(v.text.substr(0, 5), "(none");
+            if (v.name == "MC_R_OUT1") right = v.text;
+        }
+        EXPECT_EQ(right, c.shown) << c.input << " " << c.stored;
+    }
+}
+
 constexpr auto kBase = std::to_array<Control>({
     {.name = "X_Rate_Bar", .caption = "RATE"},
     {.name = "X_Rate_CheckBox", .kind = Kind::Check, .behaviour = Behaviour::TempoSync, .bar = "X_Rate_Bar",

@@ -61,6 +61,23 @@ TEST(WindowValues, ControlsShowTheEndsOfTheirRanges) {
         {21, "TE201_TB_Bar", -100, "100"},
         {21, "TE201_TT_Bar", 100, "-100"},
         {21, "TE201_PHM_Bar", 0, "100 / 0"},
+        {24, "MOD_Flanger_Gate_Bar", 0, "OFF"},      // the bottom end reads OFF ...
+        {24, "MOD_Flanger_Gate_Bar", -1, "1"},       // ... one step up 1
+        {25, "MOD_Phaser_Step_Bar", 0, "OFF"},
+        {25, "MOD_Phaser_Resonance_Bar", -100, "100"},
+        {26, "Delay_HDG_Bar", -50, "0 dB"},          // top
+        {26, "Delay_HDG_Bar", 0, "-50 dB"},          // bottom
+        {26, "Delay_DelayTime_R_Bar", -70, "1400 msec"},
+        {27, "Delay_DelayTime_R_Bar", -60, "1200 msec"},  // the pitch-shift delay stops at 1200
+        {27, "PS_Pitch_L_Bar", -24, "24"},
+        {27, "PS_Pitch_R_Bar", 24, "-24"},
+        {27, "Delay_PD_R_Bar", -100, "50 msec"},
+        {32, "Reverb_L_RTime_Bar", -320, "32 sec"},  // the left reverb reaches 32 sec ...
+        {32, "Reverb_R_RTime_Bar", -100, "10 sec"},  // ... the right only 10
+        {33, "Reverb_R_RTime_Bar", 0, "0.1 sec"},
+        {34, "DS_DelayTime_Bar", -90, "1800 msec"},
+        {35, "D3_DT_Bar", -90, "1800 msec"},
+        {35, "Chorus_Mode", 1, "ST."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of " + std::to_string(c.algorithm));
@@ -89,6 +106,9 @@ TEST(WindowValues, FreshWindowsShowTheirStartingValues) {
         {19, "D3_TL_Bar", "1 %"},           {19, "EffectType_Select_2", "SINGLE"},
         {20, "MTD_TAP1_Pan_Bar", "100 / 0"}, {20, "MTD_TAP20_BPM", "BPM 1/4"},
         {21, "TE201_Mode", "1"},
+        {24, "MOD_Flanger_Gate_Bar", "OFF"}, {25, "MOD_Phaser_Step_Bar", "OFF"}, {26, "Delay_HDG_Bar", "0 dB"},
+        {27, "PS_BA_Dir_Bar", "100"},        {32, "Reverb_L_Size_Bar", "1"},     {32, "Reverb_R_RTime_Bar", "0.1 sec"},
+        {32, "EQ_R_Low_Mid_Q_ComBox", "1"},  {34, "D3_TR_Bar", "1 %"},         
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of " + std::to_string(c.algorithm));

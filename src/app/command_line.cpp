@@ -1,0 +1,49 @@
+#include "app/command_line.h"
+
+#include <QFileInfo>
+
+#ifndef KQ7_VERSION
+#define KQ7_VERSION "0"
+#endif
+
+namespace kq7::app {
+
+QString editorHelpText() {
+    return QStringLiteral(
+        "Usage: kq7-editor [FILE.KQ7]\n"
+        "The patch editor and librarian of the KQ-7 multi-effects unit.\n\n"
+        "  FILE.KQ7           open this patch file; when a copy of the editor runs,\n"
+        "                     that copy opens it and comes to the front\n"
+        "  --help             show this help\n"
+        "  --version          show the version\n"
+        "  --startup-report   start without the splash, print the start-up time and\n"
+        "                     memory, and exit\n");
+}
+
+std::optional<QString> informationRequested(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") return editorHelpText();
+        if (arg == "--version") return QStringLiteral("kq7-editor " KQ7_VERSION "\n");
+    }
+    return std::nullopt;
+}
+
+EditorCommandLine parseEditorArguments(const QStringList& args) {
+    EditorCommandLine line;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--startup-report")) {
+            line.startupReport = true;
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            line.error = QStringLiteral("unknown option '%1' (see kq7-editor --help)").arg(arg);
+        } else if (!line.file.isEmpty()) {
+            line.error = QStringLiteral("one patch file at a time (see kq7-editor --help)");
+        } else {
+            line.file = QFileInfo(arg).absoluteFilePath();
+        }
+        if (!line.error.isEmpty()) return line;
+    }
+    return line;
+}
+
+}  // namespace kq7::app
