@@ -480,6 +480,9 @@ void TMainForm::UtilitySpBtClick() {
 }
 
 void TMainForm::MidiDeviceBtnClick() {
+    // Ports that came or went since the last look are listed as they are now.
+    services_.midi.refreshPorts();
+    deviceForm_->setPorts(services_.midi.inputPortNames(), services_.midi.outputPortNames());
     services_.prompts.runModal(*deviceForm_);
     inputPort_ = deviceForm_->inputIndex();
     outputPort_ = deviceForm_->outputIndex();
@@ -694,7 +697,8 @@ void TMainForm::onSysexReceived(const QByteArray& bytes) {
     // A message that arrives after the reception window closed changes nothing.
     if (!listening_) return;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    receivedText_ = QString::fromStdString(protocol::hexText({data, static_cast<std::size_t>(bytes.size())}));
+    // Lines of 16 bytes: a long dump is laid out and painted a screenful at a time.
+    receivedText_ = QString::fromStdString(protocol::hexLines({data, static_cast<std::size_t>(bytes.size())}));
     receiveForm_->showByteCount(bytes.size());
 }
 

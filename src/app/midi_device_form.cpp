@@ -61,6 +61,30 @@ void TMIDI_DeviceForm::CancelBtnClick() {
     reject();
 }
 
+namespace {
+
+void replaceItems(QComboBox* list, const QStringList& ports) {
+    const QString chosen = list->currentIndex() >= 0 ? list->currentText() : QString();
+    if (ports == QStringList([&] {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+            return items;
+        }()))
+        return;
+    list->clear();
+    list->addItems(ports);
+    list->setCurrentIndex(chosen.isEmpty() ? -1 : static_cast<int>(ports.indexOf(chosen)));
+}
+
+}  // namespace
+
+void TMIDI_DeviceForm::setPorts(const QStringList& inputs, const QStringList& outputs) {
+    replaceItems(in_, inputs);
+    replaceItems(out_, outputs);
+    inputIndex_ = in_->currentIndex();
+    outputIndex_ = out_->currentIndex();
+}
+
 void TMIDI_DeviceForm::showEvent(QShowEvent* event) {
     // Activation: the selections on entry are what Cancel returns to.
     inputIndex_ = in_->currentIndex();

@@ -13,6 +13,10 @@ class TMIDI_DeviceForm : public QDialog {
 public:
     TMIDI_DeviceForm(const QStringList& inputs, const QStringList& outputs, QWidget* parent = nullptr);
 
+    // New port lists (ports that came or went); the chosen ports stay chosen by name while
+    // they are still listed, and become none when they are gone.
+    void setPorts(const QStringList& inputs, const QStringList& outputs);
+
     // The chosen ports, -1 for none. Updated each time the dialog closes.
     int inputIndex() const { return inputIndex_; }
     int outputIndex() const { return outputIndex_; }

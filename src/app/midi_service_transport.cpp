@@ -14,6 +14,7 @@ MidiServiceTransport::MidiServiceTransport(midi::MidiService& service, QObject* 
 
 QStringList MidiServiceTransport::inputPortNames() const { return service_.inputPortNames(); }
 QStringList MidiServiceTransport::outputPortNames() const { return service_.outputPortNames(); }
+void MidiServiceTransport::refreshPorts() { service_.refreshPorts(); }
 bool MidiServiceTransport::openOutput(int outputIndex) { return service_.OpenOutput(outputIndex); }
 void MidiServiceTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
     service_.SendParameterMessage(message);

@@ -21,6 +21,8 @@ public:
     // Port names indexed from 0; the built-in simulated unit comes last.
     virtual QStringList inputPortNames() const = 0;
     virtual QStringList outputPortNames() const = 0;
+    // Asks the MIDI systems again for their ports (the lists above change).
+    virtual void refreshPorts() {}
 
     // One output operation: open, any number of messages, close. When the open fails
     // the service reports it (errorBox, reportLine) and the sends find no port.

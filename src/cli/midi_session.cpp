@@ -32,6 +32,12 @@ std::optional<int> findPort(const QStringList& names, const std::string& port) {
     return std::nullopt;
 }
 
+std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service) {
+    const QStringList problems = service.portProblems();
+    const std::string why = problems.isEmpty() ? std::string("kq7-tool ports lists them") : problems.join(' ').toStdString();
+    return std::string("no MIDI ") + kind + " port '" + port + "' (" + why + ")";
+}
+
 void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);

@@ -40,6 +40,10 @@ private:
 // An index into `names`, or the exact name of one of them.
 std::optional<int> findPort(const QStringList& names, const std::string& port);
 
+// "no MIDI output port 'X' (...)": the reason to give when `port` is not listed, with why a
+// MIDI system listed nothing, if it said.
+std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service);
+
 // Runs the event loop for `ms` milliseconds.
 void pause(int ms);
 

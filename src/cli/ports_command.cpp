@@ -21,6 +21,7 @@ int portsCommand(const Args& args, std::ostream& out, std::ostream& err) {
     midi::MidiService service;
     listPorts(out, "Input ports:", service.inputPortNames(), [&](int i) { return service.inputPortApi(i); });
     listPorts(out, "Output ports:", service.outputPortNames(), [&](int i) { return service.outputPortApi(i); });
+    for (const QString& problem : service.portProblems()) err << problem.toStdString() << '\n';
     return kExitOk;
 }
 

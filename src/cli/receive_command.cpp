@@ -60,10 +60,14 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const EventLoopScope eventLoop;
     midi::MidiService service;
     const auto index = findPort(service.inputPortNames(), *port);
-    if (!index) return failure(err, "no MIDI input port '" + *port + "' (kq7-tool ports lists them)");
+    if (!index) return failure(err, noPortText("input", *port, service));
 
     QString openError;
     QObject::connect(&service, &midi::MidiService::errorBox, [&](const QString& text) { openError = text; });
+    // What was discarded on the way in, said as it happens.
+    QObject::connect(&service, &midi::MidiService::reportLine, [&](const QString& line) {
+        if (line.contains('\t')) err << QString(line).replace('\t', ' ').toStdString() << '\n';
+    });
     std::vector<Message> messages;
     QEventLoop loop;
     QObject::connect(&service, &midi::MidiService::sysexReceived, [&](const QByteArray& bytes) {

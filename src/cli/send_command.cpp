@@ -52,7 +52,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     midi::MidiService service;
     service.setIntervalMs(static_cast<int>(interval));
     const auto index = findPort(service.outputPortNames(), *port);
-    if (!index) return failure(err, "no MIDI output port '" + *port + "' (kq7-tool ports lists them)");
+    if (!index) return failure(err, noPortText("output", *port, service));
 
     const int total = static_cast<int>(messages->all().size());
     DeliveryRun run(service, out, total);

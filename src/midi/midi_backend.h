@@ -1,6 +1,6 @@
 #pragma once
 // What MidiService needs of a MIDI system: port lists and open ports. Implemented by the
-// RtMidi backends (ALSA sequencer, JACK), the simulated unit and the tests' fake.
+// JACK backend, the RtMidi backend (ALSA sequencer), the simulated unit and the tests' fake.
 
 #include <chrono>
 #include <cstddef>
@@ -38,10 +38,19 @@ public:
 
     // How many of the messages handed over have been delivered so far.
     virtual std::uint64_t deliveredCount() const = 0;
+
+    // A port that places each message at its own time paces system-exclusive messages
+    // itself: the bracket hands messages over at once and tells it the least gap between
+    // the starts of consecutive ones. Other ports are paced by the bracket's clock.
+    virtual bool pacesSysEx() const { return false; }
+    virtual void setSysExInterval(std::chrono::milliseconds) {}
 };
 
-// Receives each complete message that arrives on an input port, on the port's own
-// thread: copy what is needed and return quickly.
+// Receives the bytes that arrive on an input port, piece by piece in order of arrival, on
+// the port's own thread: copy what is needed and return quickly. A piece may be a whole
+// message, part of one, or several; MidiService joins them into messages. A backend that
+// lost input hands over a lone F4 (an undefined status byte), so that no message is
+// joined across the gap.
 using InputHandler = std::function<void(std::span<const std::uint8_t> message)>;
 
 // An open input port; delivers to its handler until destroyed.
@@ -65,6 +74,9 @@ public:
 
     // Asks the MIDI system for its current ports. A system that is not there lists none.
     virtual void refresh() = 0;
+    // Why the last refresh listed no ports although the system may be there (a server
+    // that does not answer, ...); empty when there is nothing to tell.
+    virtual QString problem() const { return {}; }
     virtual QStringList inputPorts() const = 0;   // as of the last refresh
     virtual QStringList outputPorts() const = 0;
 

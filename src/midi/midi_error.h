@@ -18,6 +18,8 @@
 //                                                       instance the JACK server stopped)
 //   8  an output operation is already running           a second OpenOutput before CloseOutput
 //   9  a value outside its range                        bank or program outside 0..127
+//  10  a received message was discarded                 no F7 before the next status byte, or
+//                                                       longer than the input bound
 
 #include <QString>
 
@@ -33,6 +35,7 @@ enum MidiErrorNumber : int {
     kErrorStalled = 7,
     kErrorBusy = 8,
     kErrorBadValue = 9,
+    kErrorInputDiscarded = 10,
 };
 
 struct MidiFailure {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <QTimer>
+
+#include "midi/jack_backend.h"
 #include "midi/output_bracket.h"
 #include "midi/rtmidi_backend.h"
+#include "protocol/sysex_assembler.h"
 
 namespace kq7::midi {
 
@@ -12,14 +16,29 @@ struct InputGate {
     std::atomic<bool> listening{false};
 };
 
-MidiService::MidiService(QObject* parent) : MidiService(makeRtMidiBackends(), parent) {}
+namespace {
+
+std::vector<std::unique_ptr<MidiBackend>> systemBackends() {
+    auto backends = makeRtMidiBackends();
+    backends.push_back(makeJackBackend());
+    return backends;
+}
+
+}  // namespace
+
+MidiService::MidiService(QObject* parent) : MidiService(systemBackends(), parent) {}
 
 MidiService::MidiService(std::vector<std::unique_ptr<MidiBackend>> backends, QObject* parent)
     : QObject(parent), backends_(std::move(backends)) {
     auto simulator = std::make_unique<SimulatedUnit>();
     simulator_ = simulator.get();
     backends_.push_back(std::move(simulator));
-    refreshPorts();
+    refreshPorts(false);
+    // Told once the event loop runs, when the program's log is there to show them.
+    if (!portProblems_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& p : portProblems_) Q_EMIT reportLine(p);
+        });
 }
 
 MidiService::~MidiService() {
@@ -27,14 +46,21 @@ MidiService::~MidiService() {
     closeInput();
 }
 
-void MidiService::refreshPorts() {
+void MidiService::refreshPorts() { refreshPorts(true); }
+
+void MidiService::refreshPorts(bool report) {
     inputs_.clear();
     outputs_.clear();
+    portProblems_.clear();
     for (const auto& backend : backends_) {
         backend->refresh();
         for (const QString& name : backend->inputPorts()) inputs_.push_back({name, backend.get()});
         for (const QString& name : backend->outputPorts()) outputs_.push_back({name, backend.get()});
+        if (const QString p = backend->problem(); !p.isEmpty())
+            portProblems_ << QStringLiteral("%1: %2").arg(backend->apiName(), p);
     }
+    if (report)
+        for (const QString& p : portProblems_) Q_EMIT reportLine(p);
 }
 
 namespace {
@@ -144,19 +170,21 @@ bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
         reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
         return false;
     }
-    const auto connection = openOutputPort(outputIndex);
+    auto connection = openOutputPort(outputIndex);
     if (!connection) return false;
-    OutputConnection& out = *connection;
-    const auto bankMessage = bankSelect(static_cast<std::uint8_t>(bank));
-    const auto programMessage = programChange(static_cast<std::uint8_t>(program));
-    MidiFailure f = out.send(bankMessage, stallBound_);
-    if (!f) f = out.send(programMessage, stallBound_);
-    if (!f) f = out.flush(stallBound_);
-    if (f) {
-        Q_EMIT reportLine(sendErrorLine(f));
-        return false;
-    }
-    return true;
+    // Through a bracket of its own, so that the window keeps running while it waits.
+    bool failed = false;
+    OutputBracket::Hooks hooks{.progress = {}, .failed = [&](const MidiFailure& f) {
+                                   failed = true;
+                                   Q_EMIT reportLine(sendErrorLine(f));
+                               }};
+    OutputBracket change(std::move(connection), intervalMs_, stallBound_, std::move(hooks));
+    change.add(bankSelect(static_cast<std::uint8_t>(bank)));
+    change.add(programChange(static_cast<std::uint8_t>(program)));
+    ++closing_;
+    change.close();
+    --closing_;
+    return !failed && change.delivered() == change.total();
 }
 
 void MidiService::setIntervalMs(int ms) { intervalMs_ = std::clamp(ms, 0, kMaxIntervalMs); }
@@ -173,19 +201,38 @@ bool MidiService::openInput(int index) {
         return false;
     }
     auto gate = std::make_shared<InputGate>();
-    // Runs on the port's thread: copy, cut into blocks, post to the UI thread.
-    InputHandler handler = [this, gate](std::span<const std::uint8_t> message) {
-        if (!gate->listening.load() || !isSysEx(message)) return;
-        for (Bytes& block : inputBlocks(message)) {
-            QByteArray bytes(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size()));
-            QMetaObject::invokeMethod(
-                this,
-                [this, gate, bytes] {
-                    if (gate == gate_) Q_EMIT sysexReceived(bytes);
-                },
-                Qt::QueuedConnection);
-        }
+    // Runs on the port's thread: join the pieces into messages, cut each into blocks and
+    // post them to the UI thread.
+    protocol::SysexAssembler::Handlers handlers{
+        .message =
+            [this, gate](std::span<const std::uint8_t> message) {
+                if (!gate->listening.load()) return;
+                for (Bytes& block : inputBlocks(message)) {
+                    QByteArray bytes(reinterpret_cast<const char*>(block.data()),
+                                     static_cast<qsizetype>(block.size()));
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, gate, bytes] {
+                            if (gate == gate_) Q_EMIT sysexReceived(bytes);
+                        },
+                        Qt::QueuedConnection);
+                }
+            },
+        .problem =
+            [this, gate](protocol::SysexAssembler::Problem problem, std::size_t bytes) {
+                if (!gate->listening.load()) return;
+                const QString text = QString::fromStdString(
+                    protocol::SysexAssembler::describe(problem, bytes, protocol::SysexAssembler::kDefaultBound));
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, gate, text] {
+                        if (gate == gate_) Q_EMIT reportLine(sendErrorLine(failure(kErrorInputDiscarded, text)));
+                    },
+                    Qt::QueuedConnection);
+            },
     };
+    auto assembler = std::make_shared<protocol::SysexAssembler>(std::move(handlers));
+    InputHandler handler = [assembler](std::span<const std::uint8_t> piece) { assembler->feed(piece); };
     auto opened = p->backend->openInput(p->name, std::move(handler));
     if (!opened.connection) {
         reportOpenFailure(opened.failure);

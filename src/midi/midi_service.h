@@ -38,8 +38,8 @@ public:
     static constexpr int kDefaultIntervalMs = 20;
     static constexpr int kMaxIntervalMs = 500;
 
-    // The RtMidi backends (those of ALSA and JACK that RtMidi was built with) and the
-    // simulated unit. A machine without ALSA or JACK lists only the simulated unit.
+    // The ALSA backend (when RtMidi was built with it), the JACK backend and the simulated
+    // unit. A machine without ALSA or JACK lists only the simulated unit.
     explicit MidiService(QObject* parent = nullptr);
     // The given backends, then the simulated unit (tests).
     explicit MidiService(std::vector<std::unique_ptr<MidiBackend>> backends, QObject* parent = nullptr);
@@ -52,8 +52,11 @@ public:
     // The MIDI system of a listed port ("ALSA", "JACK", "Simulator"), empty if none.
     QString inputPortApi(int index) const;
     QString outputPortApi(int index) const;
-    // Asks every MIDI system for its current ports.
+    // Asks every MIDI system for its current ports; reports (reportLine) why a system that
+    // may be there lists none.
     void refreshPorts();
+    // Those reasons as of the last refresh ("JACK: The JACK server did not answer ...").
+    QStringList portProblems() const { return portProblems_; }
 
     // Output bracket: OpenOutput, SendParameterMessage for each message, CloseOutput.
     // OpenOutput reports a failure and returns false; the later sends of that bracket are
@@ -70,8 +73,9 @@ public:
     int pendingCount() const;
 
     // Bank select (B0 00 bank) and program change (C0 program) on channel 1, through their
-    // own short open of output `outputIndex`. bank and program are the data bytes
-    // (0..127). Reports failures like the bracket and returns false.
+    // own short open of output `outputIndex`; processes events until both are delivered.
+    // bank and program are the data bytes (0..127). Reports failures like the bracket and
+    // returns false.
     bool sendPatchChange(int outputIndex, int bank, int program);
 
     // The least gap between consecutive system-exclusive messages, clamped to 0..500 ms.
@@ -83,7 +87,9 @@ public:
     // Input: open (reports a failure like OpenOutput), start and stop listening, close.
     // While listening, each complete system-exclusive message is emitted by
     // sysexReceived, a message longer than 102400 bytes as full blocks of 102400 bytes and
-    // then the rest. Other messages and anything arriving while not listening are dropped.
+    // then the rest. Real-time bytes inside a message are taken out; a message that ends
+    // without F7 or grows past 1 MiB is discarded with a report line (No.10). Other
+    // messages and anything arriving while not listening are dropped.
     bool openInput(int index);
     void startInput();
     void stopInput();
@@ -104,6 +110,7 @@ private:
         MidiBackend* backend;
     };
 
+    void refreshPorts(bool report);
     const Port* port(const std::vector<Port>& ports, int index) const;
     MidiFailure noSuchPort(int index, bool output) const;
     void reportOpenFailure(const MidiFailure& f);
@@ -113,6 +120,7 @@ private:
     std::vector<std::unique_ptr<MidiBackend>> backends_;  // the simulated unit last
     SimulatedUnit* simulator_;
     std::vector<Port> inputs_, outputs_;
+    QStringList portProblems_;
 
     std::atomic<int> intervalMs_{kDefaultIntervalMs};
     std::chrono::milliseconds stallBound_{5000};

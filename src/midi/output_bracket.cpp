@@ -1,5 +1,6 @@
 #include "midi/output_bracket.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -61,7 +62,10 @@ void OutputBracket::run() {
     std::uint64_t nextToSend = 0;
     std::deque<std::uint64_t> handed;  // ids handed to the port, not yet reported delivered
     std::uint64_t reported = 0;        // how many of the handed messages were reported
-    std::optional<Clock::time_point> lastSysEx;
+    // Clock pacing for ports that do not pace themselves: system-exclusive message k goes
+    // at start + k * interval, and never closer than the interval to the one before.
+    std::optional<Clock::time_point> start, lastSysEx;
+    std::uint64_t pacedCount = 0;
 
     // Done notices for what the port has delivered since the last call.
     auto reportDelivered = [&] {
@@ -87,18 +91,19 @@ void OutputBracket::run() {
         Bytes message;
         {
             std::unique_lock lock(mutex_);
-            if (!abort_ && !closing_ && nextToSend == nextId_ && !handed.empty()) {
-                // Nothing to send now: settle what is on its way first.
-                lock.unlock();
-                if (!flush()) return postFinished();
-                continue;
-            }
-            wake_.wait(lock, [&] { return abort_ || closing_ || nextToSend < nextId_; });
+            // While messages are on their way, look at their delivery every few ms.
+            const auto poll = handed.empty() ? std::chrono::milliseconds(500) : std::chrono::milliseconds(2);
+            wake_.wait_for(lock, poll, [&] { return abort_ || closing_ || nextToSend < nextId_; });
             if (abort_) return;
-            if (nextToSend == nextId_) {  // closing and everything handed over
+            if (nextToSend == nextId_) {
+                const bool closing = closing_;
                 lock.unlock();
-                flush();
-                return postFinished();
+                if (closing) {  // and everything handed over
+                    flush();
+                    return postFinished();
+                }
+                reportDelivered();
+                continue;
             }
             message = pending_.at(nextToSend);
         }
@@ -112,11 +117,24 @@ void OutputBracket::run() {
             continue;
         }
         const bool sysex = isSysEx(message);
-        const int interval = intervalMs_.load();
-        if (sysex && interval > 0 && lastSysEx) {
-            std::unique_lock lock(mutex_);
-            if (wake_.wait_until(lock, *lastSysEx + std::chrono::milliseconds(interval), [&] { return abort_; }))
-                return;
+        const std::chrono::milliseconds interval(intervalMs_.load());
+        if (connection_->pacesSysEx()) {
+            connection_->setSysExInterval(interval);
+        } else if (sysex && interval.count() > 0) {
+            if (!start) {
+                start = Clock::now();
+            } else {
+                ++pacedCount;
+                const auto due = std::max(*start + interval * static_cast<long>(pacedCount), *lastSysEx + interval);
+                std::unique_lock lock(mutex_);
+                while (!abort_ && Clock::now() < due) {
+                    wake_.wait_until(lock, std::min(due, Clock::now() + std::chrono::milliseconds(2)));
+                    lock.unlock();
+                    reportDelivered();
+                    lock.lock();
+                }
+                if (abort_) return;
+            }
         }
         const MidiFailure f = connection_->send(message, stallBound_);
         if (f) {
@@ -124,15 +142,9 @@ void OutputBracket::run() {
             if (f.portFailed) return postFinished();
             continue;
         }
+        if (sysex) lastSysEx = Clock::now();
         handed.push_back(id);
-        if (sysex && interval > 0) {
-            // The gap runs from the delivery of one message to the hand-over of the next.
-            if (!flush()) return postFinished();
-            lastSysEx = Clock::now();
-        } else {
-            if (sysex) lastSysEx = Clock::now();
-            reportDelivered();
-        }
+        reportDelivered();
     }
 }
 

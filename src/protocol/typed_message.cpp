@@ -58,12 +58,17 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
             r.emplace_back(kFrame);
         } else {
             ok = true;
+            std::size_t bad = 0;
             for (std::size_t p = 1; p <= work.size(); ++p) {
                 if (hexValue(work[p - 1]) < 0) {
-                    r.push_back(std::to_string((p + 1) / 2) + std::string(kBadCharSuffix));
+                    if (++bad <= kMaxBadCharLines)
+                        r.push_back(std::to_string((p + 1) / 2) + std::string(kBadCharSuffix));
                     ok = false;
                 }
             }
+            if (bad > kMaxBadCharLines)
+                r.push_back(std::string(kMoreBadPrefix) + std::to_string(bad - kMaxBadCharLines) +
+                            std::string(kMoreBadSuffix));
             if (ok && work.size() / 2 > kTypedMessageCapacity) {
                 r.emplace_back(kTooLong);
                 ok = false;
@@ -89,15 +94,19 @@ bool TypedMessageBuffer::store(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::string hexText(std::span<const std::uint8_t> bytes) {
+std::string hexText(std::span<const std::uint8_t> bytes) { return hexLines(bytes, 0); }
+
+std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string s;
     s.resize(bytes.size() * 3);
     char* out = s.data();
-    for (std::uint8_t b : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t b = bytes[i];
         *out++ = kDigits[b >> 4];
         *out++ = kDigits[b & 0xF];
-        *out++ = ' ';
+        const bool lineEnds = perLine > 0 && (i + 1) % perLine == 0 && i + 1 < bytes.size();
+        *out++ = lineEnds ? '\n' : ' ';
     }
     return s;
 }

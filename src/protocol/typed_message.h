@@ -23,6 +23,11 @@ inline constexpr std::string_view kSizePrefix = "送信サイズ";
 inline constexpr std::string_view kSizeSuffix = "バイト";
 inline constexpr std::string_view kFrame = "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．";
 inline constexpr std::string_view kBadCharSuffix = "ﾊﾞｲﾄ目の文字NG";
+// After this many bad-character lines, one line counts the rest, so that the report of
+// any text stays short: "ほか" + n + "文字NG".
+inline constexpr std::size_t kMaxBadCharLines = 40;
+inline constexpr std::string_view kMoreBadPrefix = "ほか";
+inline constexpr std::string_view kMoreBadSuffix = "文字NG";
 inline constexpr std::string_view kTooLong = "512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．";
 inline constexpr std::string_view kDone = "完了！";
 inline constexpr std::string_view kFailed = "入力に誤りがあります．送信できません．";
@@ -63,5 +68,9 @@ private:
 
 // "F0 41 ... F7 " : each byte as two upper-case hexadecimal digits followed by a blank.
 std::string hexText(std::span<const std::uint8_t> bytes);
+// The same, with a line break instead of the blank after every `perLine` bytes (none after
+// the last; 0: no breaks): how the message window shows a received dump. The check drops
+// the line breaks again, so the text sends the same bytes.
+std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine = 16);
 
 }  // namespace kq7::protocol

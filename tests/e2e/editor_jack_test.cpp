@@ -128,7 +128,7 @@ TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
             shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
             click(d, "CloseBt");
         });
-    EXPECT_EQ(shown.toStdString(), protocol::hexText(big));
+    EXPECT_EQ(shown.toStdString(), protocol::hexLines(big));
 
     // A message kept as .KQS and sent again with kq7-tool arrives as it came.
     QTemporaryDir dir;

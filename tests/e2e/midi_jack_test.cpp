@@ -1,4 +1,4 @@
-// The MIDI service against a real JACK server: a recording client (RtMidi, JACK API)
+// The MIDI service against a real JACK server: a recording client (libjack)
 // checks what arrives, a sending client feeds the service's input.
 #include <RtMidi.h>
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "protocol/message.h"
 #include "support/jack_recorder.h"
 #include "support/jack_server.h"
+#include "jack_e2e.h"
 #include "support/qt_app.h"
 
 namespace kq7::test {
@@ -37,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 const auto* const kJack = ::testing::AddGlobalTestEnvironment(new JackServer);
 
 class MidiJackTest : public ::testing::Test {
+public:
+
 protected:
     void SetUp() override {
         ASSERT_TRUE(JackServer::running()) << JackServer::startError().toStdString();
@@ -58,57 +61,17 @@ protected:
     }
 
     void sendBracket(int port, const std::vector<Bytes>& messages) {
-        ASSERT_TRUE(service_.OpenOutput(port)) << boxes_.join('\n').toStdString();
+        ASSERT_TRUE(service_.OpenOutput(port)) << boxes_.join('\n').toStdString() << lines_.join('\n').toStdString();
         for (const Bytes& m : messages) service_.SendParameterMessage(m);
         service_.CloseOutput();
     }
 
-    static std::vector<Bytes> patchOf(int n) {
-        std::vector<Bytes> messages;
-        for (int i = 0; i < n; ++i)
-            messages.push_back(protocol::parameterMessage(
-                {0x20, static_cast<std::uint8_t>(1 + (i / 128) % 2), static_cast<std::uint8_t>(i % 128)}, i * 37,
-                i % 3 ? 4 : 2));
-        return messages;
-    }
 
     MidiService service_;
     QStringList lines_, boxes_;
     std::vector<QByteArray> received_;
     bool onUiThread_ = true;
 };
-
-TEST_F(MidiJackTest, AWholePatchArrivesCompleteInOrderByteExactAndSpaced) {
-    Recorder recorder;
-    const int port = outputIndex("KQ7 Recorder:recorder");
-    ASSERT_GE(port, 0) << service_.outputPortNames().join(", ").toStdString();
-    EXPECT_EQ(service_.outputPortApi(port), "JACK");
-    const auto messages = patchOf(180);
-    service_.setIntervalMs(20);
-    sendBracket(port, messages);
-    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
-    ASSERT_TRUE(recorder.waitFor(180, 2000)) << recorder.messages().size() << " first "
-                                             << ::testing::PrintToString(recorder.messages().front());
-    EXPECT_EQ(recorder.messages(), messages);
-
-    const auto times = recorder.times();
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        gaps.push_back(std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
-    std::sort(gaps.begin(), gaps.end());
-    const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / static_cast<double>(gaps.size());
-    std::printf("spacing at 20 ms over JACK (period %.1f ms): least %.2f ms, median %.2f ms, mean %.2f ms, "
-                "most %.2f ms\n",
-                JackProcess::periodMs(), gaps.front(), gaps[gaps.size() / 2], mean,
-                gaps.back());
-    // The gap runs from one delivery to the next hand-over, and arrival is quantised to
-    // the JACK period: a gap is an interval plus part of a period. The recorder's clock is
-    // read in its own callback, which a busy machine may run late, so single gaps are
-    // allowed a period less; the median must hold the interval.
-    EXPECT_GE(gaps.front(), 20.0 - JackProcess::periodMs() - 1.0);
-    EXPECT_GE(gaps[gaps.size() / 2], 20.0);
-    EXPECT_LT(gaps[gaps.size() / 2], 20.0 + 2 * JackProcess::periodMs() + 5.0);
-}
 
 TEST_F(MidiJackTest, FiveThousandMessagesWithNoIntervalAllArrive) {
     Recorder recorder;
@@ -163,66 +126,18 @@ TEST_F(MidiJackTest, APortThatDisappearsBeforeTheOpenIsReportedAndNothingHangs) 
     EXPECT_FALSE(other.waitFor(1, 100));
 }
 
-TEST_F(MidiJackTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHangs) {
-    struct Case {
-        int intervalMs;
-        int messages;
-        int stopAfterMs;  // 0: before the first message, so nothing ever drains
-    };
-    const std::vector<Case> cases{{20, 100, 300}, {0, 2000, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intervalMs);
-        JackProcess doomed;
-        ASSERT_TRUE(doomed.start()) << doomed.error().toStdString();
-        const QByteArray previous = qgetenv("JACK_DEFAULT_SERVER");
-        qputenv("JACK_DEFAULT_SERVER", doomed.name().toUtf8());
-        auto recorder = std::make_unique<Recorder>("KQ7 Doomed");
-        const int port = outputIndex("KQ7 Doomed:recorder");
-        ASSERT_GE(port, 0);
-        service_.setIntervalMs(c.intervalMs);
-        service_.setStallBound(1000ms);
-        lines_.clear();
-        ASSERT_TRUE(service_.OpenOutput(port));
-        if (c.stopAfterMs == 0) doomed.stop();
-        else QTimer::singleShot(c.stopAfterMs, [&] { doomed.stop(); });
-        const auto start = Clock::now();
-        for (const Bytes& m : patchOf(c.messages)) service_.SendParameterMessage(m);
-        service_.CloseOutput();
-        const auto took = Clock::now() - start;
-        recorder.reset();
-        qputenv("JACK_DEFAULT_SERVER", previous);
-
-        EXPECT_LT(took, 10s);
-        ASSERT_EQ(lines_.size(), 2) << lines_.join('\n').toStdString();
-        EXPECT_TRUE(lines_[0].startsWith(
-            "MIDI ERROR No.7\tERROR MESSAGE : The MIDI port \"KQ7 Doomed:recorder\" took no data for 1000 ms"))
-            << lines_[0].toStdString();
-        EXPECT_TRUE(lines_[1].endsWith(QStringLiteral(" of %1 messages were not delivered.").arg(c.messages)))
-            << lines_[1].toStdString();
-    }
-    // The program's own server is untouched.
-    Recorder alive;
-    const int other = outputIndex("KQ7 Recorder:recorder");
-    ASSERT_GE(other, 0);
-    lines_.clear();
-    service_.setIntervalMs(0);
-    sendBracket(other, patchOf(3));
-    EXPECT_TRUE(alive.waitFor(3, 1000));
-    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
-}
-
 TEST_F(MidiJackTest, AMessageLongerThanJackCarriesIsRefusedAloudNotDropped) {
     Recorder recorder;
     const int port = outputIndex("KQ7 Recorder:recorder");
     ASSERT_GE(port, 0);
-    Bytes huge(20000, 0x10);
+    Bytes huge(40000, 0x10);
     huge.front() = 0xF0;
     huge.back() = 0xF7;
     const auto around = patchOf(2);
     service_.setIntervalMs(0);
     sendBracket(port, {around[0], huge, around[1]});
     ASSERT_EQ(lines_.size(), 1);
-    EXPECT_TRUE(lines_[0].startsWith("MIDI ERROR No.5\tERROR MESSAGE : A message of 20000 bytes is longer than"))
+    EXPECT_TRUE(lines_[0].startsWith("MIDI ERROR No.5\tERROR MESSAGE : A message of 40000 bytes is longer than"))
         << lines_[0].toStdString();
     ASSERT_TRUE(recorder.waitFor(2, 1000));
     EXPECT_EQ(recorder.messages(), around);
@@ -277,17 +192,61 @@ TEST_F(MidiJackTest, InputDeliversWholeMessagesAndIgnoresShortOnes) {
     EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
 }
 
-// Runs kq7-tool in this process; returns its exit code, standard output in `out`.
-int tool(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
-    std::ostringstream o, e;
-    const int code = cli::run(args, o, e);
-    if (out) *out = o.str();
-    if (err) *err = e.str();
-    return code;
-}
+TEST_F(MidiJackTest, InputDeliversExactlyTheCompleteMessagesWhateverArrivesBetweenThePieces) {
+    RtMidiOut sender(RtMidi::UNIX_JACK, "KQ7 Sender");
+    sender.openVirtualPort("sender");
+    const int port = inputIndex("KQ7 Sender:sender");
+    ASSERT_GE(port, 0);
+    ASSERT_TRUE(service_.openInput(port)) << boxes_.join('\n').toStdString();
+    service_.startInput();
 
-std::string temporaryPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("kq7-e2e-" + std::to_string(::getpid()) + "-" + name)).string();
+    Bytes overLong{0xF0};
+    overLong.resize(1100000, 0x22);
+    overLong.push_back(0xF7);
+    struct Case {
+        const char* what;
+        std::vector<Bytes> pieces;  // each one JACK event
+        std::vector<Bytes> delivered;
+        const char* reported;  // the one report line expected, or nullptr
+    };
+    const std::vector<Case> cases{
+        {"clock, active sensing and timecode between the pieces",
+         {{0xF8}, {0xF0, 0x41, 0x10}, {0xF8}, {0xFE}, {0x00, 0x11}, {0xF8, 0xF8}, {0x12, 0xF7}},
+         {{0xF0, 0x41, 0x10, 0x00, 0x11, 0x12, 0xF7}},
+         nullptr},
+        {"an F0 with no F7, then a new message",
+         {{0xF0, 0x41, 0x10, 0x20}, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+         {{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+         "A system-exclusive message of 4 bytes ended without F7 and was discarded."},
+        {"a note between the pieces",
+         {{0xF0, 0x41, 0x10}, {0x90, 0x40, 0x7F}, {0x11, 0xF7}, {0xF0, 0x01, 0xF7}},
+         {{0xF0, 0x01, 0xF7}},
+         "A system-exclusive message of 3 bytes ended without F7 and was discarded."},
+        {"a message longer than 1 MiB", {overLong, {0xF0, 0x02, 0xF7}}, {{0xF0, 0x02, 0xF7}},
+         "A system-exclusive message longer than 1048576 bytes was discarded (1100001 bytes arrived)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        received_.clear();
+        lines_.clear();
+        std::thread client([&] {
+            for (const Bytes& piece : c.pieces)
+                for (std::size_t at = 0; at < piece.size(); at += 4000) {
+                    sender.sendMessage(piece.data() + at, std::min<std::size_t>(4000, piece.size() - at));
+                    std::this_thread::sleep_for(2ms);
+                }
+        });
+        const bool arrived = processEventsUntil([&] { return received_.size() >= c.delivered.size(); }, 10000);
+        client.join();
+        ASSERT_TRUE(arrived) << received_.size();
+        processEventsUntil([] { return false; }, 100);  // nothing else may follow
+        std::vector<Bytes> got;
+        for (const QByteArray& b : received_) got.emplace_back(b.begin(), b.end());
+        EXPECT_EQ(got, c.delivered);
+        const QString expected = c.reported ? QStringLiteral("MIDI ERROR No.10\tERROR MESSAGE : ") + c.reported : QString();
+        EXPECT_EQ(lines_.join('\n').toStdString(), expected.toStdString());
+    }
+    service_.closeInput();
 }
 
 std::vector<Bytes> readSyx(const std::string& path) {

@@ -34,7 +34,11 @@ public:
 
     static constexpr int kNames = 6;
 
-    ~JackProcess() { stop(); }
+    explicit JackProcess(int frames = periodFrames()) : frames_(frames) {}
+    ~JackProcess() {
+        thaw();
+        stop();
+    }
 
     // Starts `jackd -n kq7-test-N -r -S -d dummy` under the first name of the pool that no
     // other test program holds, and waits, within a bound, until it answers.
@@ -57,7 +61,7 @@ public:
         // that a busy machine runs late misses that cycle's MIDI, which the tests would
         // count against the sender.
         process_.setArguments({"-n", name, "-r", "-S", "-d", "dummy", "-r", QString::number(kRate), "-p",
-                               QString::number(periodFrames())});
+                               QString::number(frames_)});
         process_.setProcessChannelMode(QProcess::MergedChannels);
         // The server goes with the test program, however that ends.
         process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -97,10 +101,19 @@ public:
         lock_.reset();
     }
 
+    // Stops the server as Ctrl-Z in its terminal would (SIGSTOP), and lets it go on.
+    void freeze() {
+        if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+    }
+    void thaw() {
+        if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
+    }
+
     const QString& name() const { return name_; }
     const QString& error() const { return error_; }
 
 private:
+    int frames_;
     QString name_, error_;
     std::unique_ptr<QLockFile> lock_;
     QProcess process_;

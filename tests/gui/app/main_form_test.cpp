@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
@@ -202,6 +203,31 @@ TEST_F(ShellTest, PatchChangeSendsBankSelectAndProgramChangeOnChannelOne) {
     prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button2"); }});
     form->PatchChangeClick();
     EXPECT_TRUE(midi.sent.empty()) << "a cancelled selection sends nothing";
+    expectScriptDone();
+}
+
+TEST_F(ShellTest, ThePortDialogListsThePortsOfNowAndKeepsTheChosenOnesByName) {
+    choosePorts(1, 1);  // the simulator, both ways
+    // Meanwhile a port came before it in the outputs, and its input went away.
+    midi.outputs = QStringList{"New Port", "USB MIDI Out", "KQ-7 Simulator"};
+    midi.inputs = QStringList{"USB MIDI In"};
+    QStringList listed;
+    int chosenIn = -2, chosenOut = -2;
+    prompts.windows.push_back({"TMIDI_DeviceForm", [&](QDialog& d) {
+                                   auto* out = d.findChild<QComboBox*>("MIDI_OUT_CHOICE");
+                                   for (int i = 0; i < out->count(); ++i) listed << out->itemText(i);
+                                   chosenOut = out->currentIndex();
+                                   chosenIn = d.findChild<QComboBox*>("MIDI_IN_CHOICE")->currentIndex();
+                                   click(d, "OKBtn");
+                               }});
+    form->MidiDeviceBtnClick();
+    EXPECT_EQ(listed, midi.outputs);
+    EXPECT_EQ(chosenOut, 2);
+    EXPECT_EQ(chosenIn, -1);
+    // What is sent now goes to the same port under its new number.
+    prompts.windows.push_back({"TPatchSelectForm", [](QDialog& d) { click(d, "Button1"); }});
+    form->PatchChangeClick();
+    EXPECT_EQ(midi.log.back(), "patch 2");
     expectScriptDone();
 }
 

@@ -100,6 +100,9 @@ TEST_F(SysexCommandsTest, ReceptionShowsTheLastMessageInTheTextWindow) {
     EXPECT_EQ(property().last(), "100000バイト受信しました．");
     EXPECT_TRUE(shown.startsWith("F0 11 11 "));
     EXPECT_TRUE(shown.endsWith("11 F7 "));
+    // Lines of 16 bytes, so that a long dump never becomes one line the memo lays out whole.
+    EXPECT_EQ(shown.count('\n'), 100000 / 16 - 1);
+    EXPECT_EQ(shown.indexOf('\n'), 16 * 3 - 1);
     EXPECT_EQ(midi.log.back(), "close input");
     EXPECT_FALSE(midi.inputOpen);
     EXPECT_TRUE(form->isCommandEnabled("ReceiveBtn"));

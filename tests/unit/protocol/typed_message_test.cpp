@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kq7::protocol {
 namespace {
 
@@ -88,10 +90,41 @@ TEST(TypedMessageBuffer, AShorterMessageKeepsTheOldTailButSendsOnlyItsOwnBytes) 
     EXPECT_EQ(buf.bytes()[3], 0x09);
 }
 
+TEST(TypedMessageCheck, ListsTheFirstFortyBadCharactersAndCountsTheRest) {
+    struct Case {
+        std::size_t bad;
+        std::string lastLine;  // the line before "完了！"
+    };
+    const std::vector<Case> cases{{40, "21ﾊﾞｲﾄ目の文字NG"}, {42, "ほか2文字NG"}, {1000000, "ほか999960文字NG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
+        const TypedMessageCheck r = checkTypedMessage("F0" + std::string(c.bad, 'Z') + "F7");
+        EXPECT_FALSE(r.ok);
+        const std::size_t badLines = std::min<std::size_t>(c.bad, 40) + (c.bad > 40 ? 1 : 0);
+        ASSERT_EQ(r.report.size(), 3 + 1 + badLines + 2);  // opening, size, bad characters, done, failed
+        EXPECT_EQ(r.report[4], "2ﾊﾞｲﾄ目の文字NG");
+        EXPECT_EQ(r.report[r.report.size() - 3], c.lastLine);
+    }
+}
+
 TEST(HexText, EachByteIsTwoUpperCaseDigitsAndABlank) {
     EXPECT_EQ(hexText(Bytes{0xF0, 0x41, 0x0A, 0xF7}), "F0 41 0A F7 ");
     EXPECT_EQ(hexText(Bytes{}), "");
     EXPECT_EQ(hexText(Bytes(15, 0xAB)).size(), 45u);
+}
+
+TEST(HexText, LinesOfSixteenBytesReadBackAsTheSameMessage) {
+    Bytes dump(40, 0x11);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    const std::string text = hexLines(dump);
+    EXPECT_EQ(text.substr(0, 48), "F0 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+    EXPECT_EQ(text.size(), dump.size() * 3);
+    EXPECT_EQ(hexLines(Bytes(32, 0x22)).back(), ' ') << "no line break after the last byte";
+    const TypedMessageCheck back = checkTypedMessage(text);
+    EXPECT_TRUE(back.ok);
+    EXPECT_EQ(back.bytes, dump);
 }
 
 }  // namespace
