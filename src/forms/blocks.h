@@ -343,18 +343,14 @@ inline constexpr auto kVoiceChorus = replaced(without(kStereoChorus, kDirectSwit
 });
 
 // STEREO CHORUS of the modulation blocks.
-inline constexpr auto kModStereoChorus = std::to_array<Control>({
-    {.name = "MOD_Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
-    {.name = "MOD_Chorus_Rate_Bar", .caption = "RATE"},
-    {.name = "MOD_Chorus_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
-     .bar = "MOD_Chorus_Rate_Bar", .combo = "MOD_Chorus_Rate_BPM"},
-    {.name = "MOD_Chorus_Rate_BPM",     .kind = Combo, .items = lists::kRateNotes},
-    {.name = "MOD_Chorus_Depth_Bar",    .caption = "DEPTH"},
-    {.name = "MOD_Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
-    {.name = "MOD_Chorus_EFLevel_Bar",  .caption = "EFFECT LEVEL"},
-    {.name = "MOD_Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut, .newRow = true},
-    {.name = "MOD_Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
-});
+inline constexpr std::pair<std::string_view, std::string_view> kModChorusNames[] = {
+    {"Chorus_Mode", "MOD_Chorus_Mode"},           {"Chorus_Rate_Bar", "MOD_Chorus_Rate_Bar"},
+    {"Chorus_Rate_CheckBox", "MOD_Chorus_Rate_CheckBox"}, {"Chorus_Rate_BPM", "MOD_Chorus_Rate_BPM"},
+    {"Chorus_Depth_Bar", "MOD_Chorus_Depth_Bar"}, {"Chorus_PreDelay_Bar", "MOD_Chorus_PreDelay_Bar"},
+    {"Chorus_EFLevel_Bar", "MOD_Chorus_EFLevel_Bar"}, {"Chorus_HighCut", "MOD_Chorus_HighCut"},
+    {"Chorus_LowCut", "MOD_Chorus_LowCut"},
+};
+inline constexpr auto kModStereoChorus = renamed(kVoiceChorus, kModChorusNames);
 
 // Stereo delay: the levels of both channels, and each channel's times (its own page).
 inline constexpr auto kStereoDelayLevels = std::to_array<Control>({
