@@ -111,36 +111,36 @@ QStringList itemTexts(std::span<const std::string_view> items) {
     return out;
 }
 
-BarColumn barColumn(const BarSpec& spec, QWidget* parent) {
+BarColumn barColumn(const BarSpec& row, QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* grid = new QGridLayout(column);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
 
-    auto* caption = new QLabel(spec.caption, column);
+    auto* caption = new QLabel(row.caption, column);
     caption->setAlignment(Qt::AlignCenter);
     grid->addWidget(caption, 0, 0, 1, 2);
 
     QSlider* bar = new SettingsBar(column);
-    bar->setObjectName(QString::fromLatin1(spec.bar));
+    bar->setObjectName(QString::fromLatin1(row.bar));
     // Minimum at the top; the arrow keys and the wheel move the thumb the way they point.
     bar->setInvertedAppearance(true);
     bar->setInvertedControls(true);
     bar->setTickPosition(QSlider::TicksBothSides);
-    bar->setRange(spec.min, spec.max);
-    bar->setPageStep(spec.page);
-    bar->setTickInterval(spec.tick);
+    bar->setRange(row.min, row.max);
+    bar->setPageStep(row.page);
+    bar->setTickInterval(row.tick);
     bar->setSingleStep(1);
-    bar->setValue(spec.position);
+    bar->setValue(row.position);
     bar->setMinimumHeight(120);
 
     auto* scale = new QWidget(column);
     auto* scaleColumn = new QVBoxLayout(scale);
     scaleColumn->setContentsMargins(0, 2, 0, 2);
-    for (int i = 0; i < spec.scale.size(); ++i) {
+    for (int i = 0; i < row.scale.size(); ++i) {
         if (i > 0) scaleColumn->addStretch();
-        auto* mark = new QLabel(spec.scale[i], scale);
+        auto* mark = new QLabel(row.scale[i], scale);
         mark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scaleColumn->addWidget(mark);
     }
@@ -148,7 +148,7 @@ BarColumn barColumn(const BarSpec& spec, QWidget* parent) {
     grid->addWidget(bar, 1, 1, Qt::AlignHCenter);
 
     auto* edit = new QLineEdit(column);
-    edit->setObjectName(QString::fromLatin1(spec.edit));
+    edit->setObjectName(QString::fromLatin1(row.edit));
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
     edit->setFocusPolicy(Qt::NoFocus);

@@ -90,6 +90,6 @@ struct BarColumn {
     QLineEdit* edit;
 };
 
-BarColumn barColumn(const BarSpec& spec, QWidget* parent);
+BarColumn barColumn(const BarSpec& row, QWidget* parent);
 
 }  // namespace kq7::settings
