@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "forms/blocks.h"
@@ -198,10 +199,12 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     };
 
     // Bars stand side by side, in rows where a bar starts a new one.
-    std::vector<std::pair<QHBoxLayout*, int>> barRows;  // each row with its bars' widths
+    // Each row with its bars' widths; owned here until it is laid out, so that a window
+    // whose table is refused while it is built leaves nothing behind.
+    std::vector<std::pair<std::unique_ptr<QHBoxLayout>, int>> barRows;
     for (const auto& c : box.controls) {
         if (c.kind != Kind::Bar) continue;
-        if (barRows.empty() || c.newRow) barRows.emplace_back(new QHBoxLayout, 0);
+        if (barRows.empty() || c.newRow) barRows.emplace_back(std::make_unique<QHBoxLayout>(), 0);
         QWidget* strip = buildBarStrip(c, box.controls, group);
         barRows.back().second += strip->sizeHint().width();
         barRows.back().first->addWidget(strip, 0, Qt::AlignTop);
@@ -242,9 +245,9 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         row->insertWidget(row->count() - 1, w, 0, qobject_cast<QCheckBox*>(w) ? Qt::AlignBottom : Qt::AlignTop);
         used += width + kOptionGap;
     }
-    for (auto& [strips, stripsWidth] : barRows) v->addLayout(strips);
+    for (auto& [strips, stripsWidth] : barRows) v->addLayout(strips.release());
 
-    auto* inner = new QHBoxLayout;
+    auto inner = std::make_unique<QHBoxLayout>();
     QTabWidget* pages = nullptr;
     for (const auto& b : tab.boxes) {
         if (b.in != box.name) continue;
@@ -262,9 +265,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     }
     if (inner->count() > 0) {
         inner->addStretch();
-        v->addLayout(inner);
-    } else {
-        delete inner;
+        v->addLayout(inner.release());
     }
     v->addStretch();
     return group;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "forms/patch_values.h"
@@ -11,12 +12,12 @@
 namespace kq7::forms {
 namespace {
 
-const Control* findRow(int algorithmType, std::string_view name) {
+std::optional<Control> findRow(int algorithmType, std::string_view name) {
     const WindowTable* table = windowTable(algorithmType);
-    if (!table) return nullptr;
+    if (!table) return std::nullopt;
     for (const auto& c : tableControls(*table))
-        if (c.row.name == name) return &c.row;
-    return nullptr;
+        if (c.row.name == name) return c.row;
+    return std::nullopt;
 }
 
 TEST(WindowValues, ControlsShowTheEndsOfTheirRanges) {
@@ -81,8 +82,8 @@ TEST(WindowValues, ControlsShowTheEndsOfTheirRanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " of " + std::to_string(c.algorithm));
-        const Control* row = findRow(c.algorithm, c.control);
-        ASSERT_NE(row, nullptr);
+        const auto row = findRow(c.algorithm, c.control);
+        ASSERT_TRUE(row.has_value());
         EXPECT_EQ(shownText(*row, c.raw), c.shown);
     }
 }
