@@ -177,17 +177,22 @@ inline constexpr auto kDelay = std::to_array<Control>({
     {.name = "Delay_HighCut",       .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
 
-inline constexpr auto kChorus = std::to_array<Control>({
-    {.name = "Chorus_Mode",     .caption = "MODE", .kind = Radio, .items = lists::kChorusModes},
+// What every chorus shares: its rate (with tempo sync), depth and pre-delay.
+inline constexpr auto kChorusSweep = std::to_array<Control>({
     {.name = "Chorus_Rate_Bar", .caption = "RATE"},
     {.name = "Chorus_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
      .bar = "Chorus_Rate_Bar", .combo = "Chorus_Rate_BPM"},
     {.name = "Chorus_Rate_BPM",     .kind = Combo, .items = lists::kRateNotes},
     {.name = "Chorus_Depth_Bar",    .caption = "DEPTH"},
     {.name = "Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
-    {.name = "Chorus_FxLevel_Bar",  .caption = "FX LEVEL"},
-    {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
 });
+inline constexpr auto kChorus = joined(
+    joined(std::to_array<Control>({{.name = "Chorus_Mode", .caption = "MODE", .kind = Radio, .items = lists::kChorusModes}}),
+           kChorusSweep),
+    std::to_array<Control>({
+        {.name = "Chorus_FxLevel_Bar", .caption = "FX LEVEL"},
+        {.name = "Chorus_HighCut",     .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
+    }));
 
 // CHORUS with a low cut beside its high cut.
 inline constexpr auto kChorusLowCut = joined(replaced(kChorus, {
@@ -298,19 +303,17 @@ inline constexpr auto kDirect3TapDelay = joined(
     std::to_array<Control>({{.name = "D3_DL_Bar", .caption = "DIR LEVEL"}}));
 
 // STEREO CHORUS of REVERB 2, CHORUS RSS and the dual windows.
-inline constexpr auto kStereoChorus = std::to_array<Control>({
-    {.name = "Chorus_Mode",     .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
-    {.name = "Chorus_DS",       .caption = "Direct Switch", .kind = Radio, .items = lists::kOffOn},
-    {.name = "Chorus_Rate_Bar", .caption = "RATE"},
-    {.name = "Chorus_Rate_CheckBox", .caption = "RATE -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
-     .bar = "Chorus_Rate_Bar", .combo = "Chorus_Rate_BPM"},
-    {.name = "Chorus_Rate_BPM",     .kind = Combo, .items = lists::kRateNotes},
-    {.name = "Chorus_Depth_Bar",    .caption = "DEPTH"},
-    {.name = "Chorus_PreDelay_Bar", .caption = "PRE DELAY", .min = -80, .rule = R::NegHalf, .unit = "msec"},
-    {.name = "Chorus_EFLevel_Bar",  .caption = "EFFECT LEVEL"},
-    {.name = "Chorus_HighCut",      .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
-    {.name = "Chorus_LowCut",       .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
-});
+inline constexpr auto kStereoChorus = joined(
+    joined(std::to_array<Control>({
+               {.name = "Chorus_Mode", .caption = "POLARITY", .kind = Radio, .items = lists::kSyncInvert},
+               {.name = "Chorus_DS",   .caption = "Direct Switch", .kind = Radio, .items = lists::kOffOn},
+           }),
+           kChorusSweep),
+    std::to_array<Control>({
+        {.name = "Chorus_EFLevel_Bar", .caption = "EFFECT LEVEL"},
+        {.name = "Chorus_HighCut",     .caption = "HIGH CUT :", .kind = Combo, .items = lists::kHighCut},
+        {.name = "Chorus_LowCut",      .caption = "LOW CUT :",  .kind = Combo, .items = lists::kLowCutWithFlat},
+    }));
 
 // COMPRESSOR and LIMITER as two types with their own bars (no variant memory).
 inline constexpr auto kComp = std::to_array<Control>({
