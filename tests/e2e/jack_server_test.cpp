@@ -165,10 +165,12 @@ TEST_F(OwnServerTest, AFrozenServerEndsEveryOperationWithinItsBoundWithAMessage)
              const std::string syx = temporaryPath("frozen.syx");
              {
                  std::ofstream file(syx, std::ios::binary);
-                 for (const Bytes& m : patchOf(100)) file.write(reinterpret_cast<const char*>(m.data()), static_cast<long>(m.size()));
+                 for (const Bytes& m : patchOf(200)) file.write(reinterpret_cast<const char*>(m.data()), static_cast<long>(m.size()));
              }
+             // 200 messages take 4 s; freezing after 1.2 s lands inside the send even when
+             // a busy machine makes the tool slow to start.
              std::thread freezer([&] {
-                 std::this_thread::sleep_for(500ms);
+                 std::this_thread::sleep_for(1200ms);
                  server.freeze();
              });
              std::string err;
