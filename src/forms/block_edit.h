@@ -64,8 +64,8 @@ constexpr Block<N> renamed(Block<N> block, const std::pair<std::string_view, std
                 return;
             }
     };
-    for (const auto& [from, to] : names)
-        if (std::none_of(block.begin(), block.end(), [&](const Control& c) { return c.name == from; }))
+    for (const auto& name : names)
+        if (std::none_of(block.begin(), block.end(), [&](const Control& c) { return c.name == name.first; }))
             throw std::logic_error("renamed: no such control in the block");
     for (Control& c : block) {
         rename(c.name);

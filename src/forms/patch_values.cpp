@@ -23,8 +23,8 @@ std::string shownText(const Control& row, int raw) {
     switch (row.kind) {
         case Kind::Bar: {
             std::string text = displayText(row.rule, raw);
-            if (!row.unit.empty()) text += " " + std::string(row.unit);
-            if (!row.secondBox.empty()) text += " / " + displayText(row.secondRule, raw);
+            if (!row.unit.empty()) text.append(" ").append(row.unit);
+            if (!row.secondBox.empty()) text.append(" / ").append(displayText(row.secondRule, raw));
             return text;
         }
         case Kind::Combo:

@@ -235,8 +235,10 @@ public:
             if (!lead) return;  // reported with the character's first byte
             high_ = -1;
             const std::size_t length = u < 0x80 ? 1 : u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : 2;
-            problem("'" + std::string(text.substr(at, length)) + "' at line " + std::to_string(line_) + ", column " +
-                    std::to_string(column_) + " is not a hexadecimal digit");
+            std::string what = "'";
+            what.append(text.substr(at, length)).append("' at line ").append(std::to_string(line_));
+            what.append(", column ").append(std::to_string(column_)).append(" is not a hexadecimal digit");
+            problem(std::move(what));
             return;
         }
         if (high_ < 0) {

@@ -1,0 +1,56 @@
+// Bytes and hexadecimal text as the decoder reads them (a capture, a .syx file, the message
+// window, a .KQS file): every message is placed inside the input, in order and without
+// overlap; a message called well formed is one; and after "Fix checksums" no message is
+// left that is well formed but for its checksum.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "forms/control_texts.h"
+#include "fuzz_check.h"
+#include "model/decoder.h"
+#include "protocol/message.h"
+
+namespace {
+
+using kq7::model::DecodedMessage;
+using kq7::model::Verdict;
+
+void checkPlaced(const std::vector<DecodedMessage>& lines, std::size_t size) {
+    std::size_t next = 0;
+    for (const DecodedMessage& m : lines) {
+        FUZZ_CHECK(m.first >= next && m.length <= size && m.first <= size - m.length);
+        FUZZ_CHECK(m.wellFormed() == m.problem.empty());
+        FUZZ_CHECK(!kq7::model::decodedLine(m).empty());
+        next = m.first + m.length;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kq7;
+    static const forms::WindowControlTexts texts;
+    const std::span<const std::uint8_t> bytes(data, size);
+    // Byte 0 picks the algorithm the stream starts under (0..35, or none).
+    const int algorithm = size == 0 ? model::kNoAlgorithm : data[0] % 37 == 36 ? model::kNoAlgorithm : data[0] % 37;
+
+    model::Decoder decoder(algorithm, &texts);
+    const std::vector<DecodedMessage> stream = decoder.decodeStream(bytes);
+    checkPlaced(stream, size);
+    for (const DecodedMessage& m : stream)
+        if (m.wellFormed()) FUZZ_CHECK(protocol::isValidParameterMessage(bytes.subspan(m.first, m.length)));
+
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    decoder.reset(algorithm);
+    const std::vector<DecodedMessage> lines = decoder.decodeText(text);
+    checkPlaced(lines, size);
+
+    const model::ChecksumFixes fixed = model::fixChecksums(text);
+    FUZZ_CHECK(fixed.text.size() == text.size());
+    decoder.reset(algorithm);
+    for (const DecodedMessage& m : decoder.decodeText(fixed.text)) FUZZ_CHECK(m.verdict != Verdict::BadChecksum);
+    return 0;
+}
