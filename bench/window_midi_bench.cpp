@@ -270,16 +270,16 @@ QString dumpText(std::size_t bytes) {
     for (std::size_t i = 0; i < dump.size(); ++i) dump[i] = static_cast<std::uint8_t>(i * 7 % 128);
     dump.front() = 0xF0;
     dump.back() = 0xF7;
-    return QString::fromStdString(protocol::hexText(dump));
+    return QString::fromStdString(protocol::hexLines(dump));
 }
 
-// One key typed into the message window holding a received dump of about 1 MB of text
-// (349,525 bytes), shown: from the key to the memo painted again.
-void BM_TypingInto1MBText(benchmark::State& state) {
+// One key typed at the end of the message window's text, shown: from the key to the memo
+// painted again.
+void typeIntoText(benchmark::State& state, const QString& text) {
     protocol::TypedMessageBuffer typed;
     kq7::testing::ScriptedPrompts prompts;
     tools::TExEditForm form(typed, prompts);
-    form.prepareViewMode(dumpText(349525));
+    form.prepareViewMode(text);
     form.show();
     QApplication::processEvents();
     auto* memo = form.memo();
@@ -292,7 +292,16 @@ void BM_TypingInto1MBText(benchmark::State& state) {
     form.memo()->document()->setModified(false);
     form.finishViewMode();
 }
+
+// The text of a received dump of about 1 MB (349,525 bytes, lines of 16 bytes).
+void BM_TypingInto1MBText(benchmark::State& state) { typeIntoText(state, dumpText(349525)); }
 BENCHMARK(BM_TypingInto1MBText)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bytes as one line of text (pasted or opened that way).
+void BM_TypingInto1MBOneLineText(benchmark::State& state) {
+    typeIntoText(state, dumpText(349525).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+BENCHMARK(BM_TypingInto1MBOneLineText)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Send pressed with 1 MB of text that holds no hexadecimal digit at all: from the click
 // to the report in the status memo.

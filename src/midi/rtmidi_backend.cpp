@@ -2,10 +2,8 @@
 
 #include <RtMidi.h>
 #include <alsa/asoundlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdarg>
 #include <mutex>
 #include <optional>
@@ -93,10 +91,9 @@ MidiFailure fromException(const RtMidiError& e, int warningNumber) {
     return failure(errorNumber(e.getType(), warningNumber), QString::fromStdString(e.getMessage()), true);
 }
 
-std::string uniquePortName(const char* kind) {
-    static std::atomic<unsigned> counter{0};
-    return std::string("kq7-") + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
+// Our own ports, made once on the run's client and reused by every open.
+constexpr const char* kOwnOutput = "output";
+constexpr const char* kOwnInput = "input";
 
 std::optional<unsigned> findPort(RtMidi& midi, const std::string& name) {
     const unsigned n = midi.getPortCount();
@@ -105,8 +102,8 @@ std::optional<unsigned> findPort(RtMidi& midi, const std::string& name) {
     return std::nullopt;
 }
 
-// Opens port `name` of `midi` under our own port name `ownName`.
-MidiFailure openByName(RtMidi& midi, ErrorTrap& trap, const std::string& name, const std::string& ownName) {
+// Connects our port of `midi` to port `name`.
+MidiFailure openByName(RtMidi& midi, ErrorTrap& trap, const std::string& name, const char* ownName) {
     const QString shown = QString::fromStdString(name);
     const auto index = findPort(midi, name);
     if (!index) return portGoneFailure(shown);
@@ -121,43 +118,99 @@ MidiFailure openByName(RtMidi& midi, ErrorTrap& trap, const std::string& name, c
     return {};
 }
 
-class RtOutput final : public OutputConnection {
-public:
-    explicit RtOutput(std::string destination) : destination_(std::move(destination)) {}
+QStringList portNames(RtMidi& midi) {
+    QStringList list;
+    const unsigned n = midi.getPortCount();
+    for (unsigned i = 0; i < n; ++i) list << QString::fromStdString(midi.getPortName(i));
+    return list;
+}
 
-    ~RtOutput() override {
-        if (out_) out_->closePort();
+// The sequencer clients of the run: one for output, one for input, made at the first
+// look at the ports and kept until the program ends. Opening a port connects our port
+// of the client to it; closing disconnects it. RtMidi opens the sequencer without
+// blocking, so no call waits on another program.
+//
+// The output client is used by the UI thread (port lists) and by the delivery thread of
+// an output (sends), one at a time under `outMutex`.
+struct AlsaClients {
+    std::mutex outMutex;
+    std::unique_ptr<RtMidiOut> out;
+    ErrorTrap outTrap;
+    bool outputOpen = false;
+
+    std::unique_ptr<RtMidiIn> in;
+    ErrorTrap inTrap;
+    InputHandler inputHandler;  // of the open input; set before the open starts RtMidi's thread
+
+    // Makes the clients if they are not there yet; false when the sequencer is not.
+    bool ready() {
+        if (out && in) return true;
+        if (!alsaSequencerPresent()) return false;
+        try {
+            std::lock_guard lock(outMutex);
+            if (!out) {
+                out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
+                outTrap.attach(*out);
+            }
+            if (!in) {
+                in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName, 16);
+                inTrap.attach(*in);
+                // Nothing is filtered here: the service takes out what does not belong to
+                // a message. The callback stays for the run; each open sets the handler.
+                in->ignoreTypes(false, false, false);
+                in->setCallback(&AlsaClients::received, this);
+            }
+        } catch (const RtMidiError& e) {
+            qCDebug(lcMidi, "ALSA clients: %s", e.what());
+            return out && in;
+        }
+        return true;
     }
 
-    MidiFailure open() {
-        if (!alsaSequencerPresent()) return notRunning();
-        try {
-            out_ = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
-            trap_.attach(*out_);
-            return openByName(*out_, trap_, destination_, uniquePortName("out"));
-        } catch (const RtMidiError& e) {
-            return fromException(e, kErrorMidiSystem);
+    ~AlsaClients() {
+        if (in) {
+            in->closePort();
+            in.reset();  // stops RtMidi's thread before the handler goes
         }
+    }
+
+    // Runs on RtMidi's thread, only while an input is open.
+    static void received(double, std::vector<unsigned char>* message, void* self) {
+        auto* clients = static_cast<AlsaClients*>(self);
+        if (message && !message->empty() && clients->inputHandler) clients->inputHandler(*message);
+    }
+};
+
+class RtOutput final : public OutputConnection {
+public:
+    RtOutput(AlsaClients& clients, std::string destination) : clients_(clients), destination_(std::move(destination)) {}
+
+    ~RtOutput() override {
+        std::lock_guard lock(clients_.outMutex);
+        clients_.out->closePort();
+        clients_.outputOpen = false;
     }
 
     std::size_t maxMessageBytes() const override { return SIZE_MAX; }
 
     MidiFailure send(std::span<const std::uint8_t> message, std::chrono::milliseconds) override {
-        trap_.clear();
+        std::lock_guard lock(clients_.outMutex);
+        clients_.outTrap.clear();
         try {
-            out_->sendMessage(message.data(), message.size());
+            clients_.out->sendMessage(message.data(), message.size());
         } catch (const RtMidiError& e) {
             return fromException(e, kErrorRefused);
         }
-        if (trap_.raised) return trap_.take(kErrorRefused, false);
+        if (clients_.outTrap.raised) return clients_.outTrap.take(kErrorRefused, false);
         ++handed_;
         return {};
     }
 
     MidiFailure flush(std::chrono::milliseconds) override {
+        std::lock_guard lock(clients_.outMutex);
         try {
             // Messages sent to a port that vanished meanwhile went nowhere.
-            if (!findPort(*out_, destination_)) return portGoneFailure(QString::fromStdString(destination_));
+            if (!findPort(*clients_.out, destination_)) return portGoneFailure(QString::fromStdString(destination_));
         } catch (const RtMidiError& e) {
             return fromException(e, kErrorMidiSystem);
         }
@@ -168,47 +221,22 @@ public:
     std::uint64_t deliveredCount() const override { return handed_; }
 
 private:
+    AlsaClients& clients_;
     std::string destination_;
-    ErrorTrap trap_;
-    std::unique_ptr<RtMidiOut> out_;
     std::uint64_t handed_ = 0;
 };
 
 class RtInput final : public InputConnection {
 public:
-    explicit RtInput(InputHandler handler) : handler_(std::move(handler)) {}
+    explicit RtInput(AlsaClients& clients) : clients_(clients) {}
 
     ~RtInput() override {
-        if (in_) {
-            in_->closePort();
-            in_.reset();  // stops RtMidi's thread before the handler goes
-        }
-    }
-
-    MidiFailure open(const std::string& source) {
-        if (!alsaSequencerPresent()) return notRunning();
-        try {
-            in_ = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kClientName, 16);
-            trap_.attach(*in_);
-            // The callback must be in place before the port opens; nothing is filtered
-            // here: the service takes out what does not belong to a message.
-            in_->setCallback(&RtInput::received, this);
-            in_->ignoreTypes(false, false, false);
-            return openByName(*in_, trap_, source, uniquePortName("in"));
-        } catch (const RtMidiError& e) {
-            return fromException(e, kErrorMidiSystem);
-        }
+        clients_.in->closePort();  // joins RtMidi's thread: no call comes after this
+        clients_.inputHandler = nullptr;
     }
 
 private:
-    // Runs on RtMidi's thread.
-    static void received(double, std::vector<unsigned char>* message, void* self) {
-        if (message && !message->empty()) static_cast<RtInput*>(self)->handler_(*message);
-    }
-
-    InputHandler handler_;
-    ErrorTrap trap_;
-    std::unique_ptr<RtMidiIn> in_;
+    AlsaClients& clients_;
 };
 
 class RtMidiBackend final : public MidiBackend {
@@ -218,15 +246,11 @@ public:
     void refresh() override {
         inputs_.clear();
         outputs_.clear();
-        if (!alsaSequencerPresent()) return;
+        if (!clients_.ready()) return;
         try {
-            ErrorTrap trap;
-            RtMidiIn in(RtMidi::LINUX_ALSA, kClientName, 1);
-            trap.attach(in);
-            inputs_ = names(in);
-            RtMidiOut out(RtMidi::LINUX_ALSA, kClientName);
-            trap.attach(out);
-            outputs_ = names(out);
+            inputs_ = portNames(*clients_.in);
+            std::lock_guard lock(clients_.outMutex);
+            outputs_ = portNames(*clients_.out);
         } catch (const RtMidiError& e) {
             qCDebug(lcMidi, "ALSA ports: %s", e.what());
         }
@@ -236,25 +260,39 @@ public:
     QStringList outputPorts() const override { return outputs_; }
 
     Opened<OutputConnection> openOutput(const QString& name) override {
-        auto connection = std::make_unique<RtOutput>(name.toStdString());
-        if (auto f = connection->open()) return {nullptr, f};
-        return {std::move(connection), {}};
+        if (!clients_.ready()) return {nullptr, notRunning()};
+        std::unique_lock lock(clients_.outMutex);
+        if (clients_.outputOpen)
+            return {nullptr, failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open."))};
+        try {
+            if (auto f = openByName(*clients_.out, clients_.outTrap, name.toStdString(), kOwnOutput)) return {nullptr, f};
+        } catch (const RtMidiError& e) {
+            return {nullptr, fromException(e, kErrorMidiSystem)};
+        }
+        clients_.outputOpen = true;
+        lock.unlock();
+        return {std::make_unique<RtOutput>(clients_, name.toStdString()), {}};
     }
 
     Opened<InputConnection> openInput(const QString& name, InputHandler handler) override {
-        auto connection = std::make_unique<RtInput>(std::move(handler));
-        if (auto f = connection->open(name.toStdString())) return {nullptr, f};
-        return {std::move(connection), {}};
+        if (!clients_.ready()) return {nullptr, notRunning()};
+        if (clients_.inputHandler)
+            return {nullptr, failure(kErrorBusy, QStringLiteral("Another MIDI input is still open."))};
+        clients_.inputHandler = std::move(handler);
+        try {
+            if (auto f = openByName(*clients_.in, clients_.inTrap, name.toStdString(), kOwnInput)) {
+                clients_.inputHandler = nullptr;
+                return {nullptr, f};
+            }
+        } catch (const RtMidiError& e) {
+            clients_.inputHandler = nullptr;
+            return {nullptr, fromException(e, kErrorMidiSystem)};
+        }
+        return {std::make_unique<RtInput>(clients_), {}};
     }
 
 private:
-    static QStringList names(RtMidi& midi) {
-        QStringList list;
-        const unsigned n = midi.getPortCount();
-        for (unsigned i = 0; i < n; ++i) list << QString::fromStdString(midi.getPortName(i));
-        return list;
-    }
-
+    AlsaClients clients_;
     QStringList inputs_, outputs_;
 };
 
