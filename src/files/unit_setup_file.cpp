@@ -216,8 +216,11 @@ std::string unitSetupText(const model::UnitSetup& setup) {
 }
 
 UnitSetupRead parseUnitSetup(std::string_view text) {
-    std::map<std::pair<std::string, std::string>, const Field*> byName;
-    for (const Field& f : fields()) byName[{f.section, f.key}] = &f;
+    static const auto byName = [] {
+        std::map<std::pair<std::string, std::string>, const Field*> index;
+        for (const Field& f : fields()) index[{f.section, f.key}] = &f;
+        return index;
+    }();
     std::map<const Field*, int> seen;
     model::UnitSetup setup;
     std::string section;
