@@ -40,7 +40,7 @@ void quietLibraries() {
 bool alsaSequencerPresent() {
     quietLibraries();
     snd_seq_t* seq = nullptr;
-    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0) return false;
+    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) return false;
     snd_seq_close(seq);
     return true;
 }
