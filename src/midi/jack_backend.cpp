@@ -65,9 +65,10 @@ public:
 
     std::chrono::milliseconds bound() const { return bound_; }
 
-    // True when `call` ran to its end within the bound. `queued` tells whether it was
-    // taken at all (false: an earlier call is still stuck in the server).
-    bool run(std::function<void()> call, bool* queued = nullptr) {
+    // True when `call` ran to its end within the bound (or `wait`, when shorter). `queued`
+    // tells whether it was taken at all (false: an earlier call is still stuck in the server).
+    bool run(std::function<void()> call, bool* queued = nullptr,
+             std::chrono::milliseconds wait = std::chrono::milliseconds::max()) {
         auto done = std::make_shared<Done>();
         if (queued) *queued = false;
         {
@@ -79,7 +80,7 @@ public:
         }
         state_->wake.notify_all();
         std::unique_lock lock(done->mutex);
-        return done->wake.wait_for(lock, bound_, [&] { return done->finished; });
+        return done->wake.wait_for(lock, std::min(wait, bound_), [&] { return done->finished; });
     }
 
     bool stuck() const {
@@ -597,12 +598,22 @@ private:
         if (!client_) return;
         auto c = std::move(client_);
         client_.reset();
-        // Not waited for beyond the bound; `c` lives as long as the call. A client that
-        // could not even be handed to the close (an earlier call is stuck) is kept: its
-        // callbacks may still run.
+        // Not waited for beyond the bound, nor at all when the server runs no cycles any
+        // more (frozen or gone); `c` lives as long as the call. A client that could not even
+        // be handed to the close (an earlier call is stuck) is kept: its callbacks may still run.
+        const auto wait = cycling(*c) ? caller_.bound() : 0ms;
         bool queued = false;
-        if (!caller_.run([c] { jack_client_close(c->client); }, &queued) && !queued)
+        if (!caller_.run([c] { jack_client_close(c->client); }, &queued, wait) && !queued)
             new std::shared_ptr<JackClient>(std::move(c));  // NOLINT: kept on purpose
+    }
+
+    // Whether the server still runs the client's process cycles (one within a quarter second).
+    static bool cycling(const JackClient& c) {
+        if (c.gone) return false;
+        const auto before = c.cycles.load(std::memory_order_acquire);
+        for (const auto until = Clock::now() + 250ms; Clock::now() < until; std::this_thread::sleep_for(2ms))
+            if (c.cycles.load(std::memory_order_acquire) != before) return true;
+        return false;
     }
 
     static QStringList portNames(const std::shared_ptr<JackClient>& c, unsigned long flags) {

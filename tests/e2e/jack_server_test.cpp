@@ -179,7 +179,7 @@ TEST_F(OwnServerTest, AFrozenServerEndsEveryOperationWithinItsBoundWithAMessage)
              std::filesystem::remove(syx);
              return QString::fromStdString(err);
          },
-         "took no data for 5000 ms; the JACK server may have stopped.", 9000ms},
+         "took no data for 5000 ms; the JACK server may have stopped.", 8000ms},
         {"kq7-tool receive --timeout",
          [](JackProcess& server) {
              server.freeze();
