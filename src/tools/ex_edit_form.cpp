@@ -46,7 +46,11 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     EXM_Memo = new MessageMemo(this);
     EXM_Memo->setObjectName(QStringLiteral("EXM_Memo"));
     EXM_Memo->setFixedWidth(473);
-    QFont memoFont(QStringLiteral("Monospace"));
+    // A Japanese gothic face is fixed-width with half-width digits of half its height, so
+    // a line of 16 bytes fits the memo's width; other monospace faces run wider.
+    QFont memoFont;
+    memoFont.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                          QStringLiteral("MS Gothic"), QStringLiteral("Monospace")});
     memoFont.setStyleHint(QFont::TypeWriter);
     memoFont.setPixelSize(16);
     EXM_Memo->setFont(memoFont);

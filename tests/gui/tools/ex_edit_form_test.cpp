@@ -9,8 +9,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
+#include "protocol/typed_message.h"
 #include "support/scripted_prompts.h"
 #include "tools/decoded_view.h"
 #include "tools/message_memo.h"
@@ -187,6 +190,21 @@ TEST_F(ExEditFormTest, ClosingWithUnsavedTextOffersToSaveIt) {
 }
 
 QStringList decodedLines(TExEditForm& form) { return form.decodedView()->toPlainText().split('\n'); }
+
+TEST_F(ExEditFormTest, AReceivedDumpShowsSixteenBytesALineWithoutWrapping) {
+    Bytes dump(100, 0x7F);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    form.prepareViewMode(QString::fromStdString(protocol::hexLines(dump)));
+    form.show();
+    QApplication::processEvents();
+    const QTextBlock first = form.memo()->document()->firstBlock();
+    EXPECT_EQ(first.text().split(' ').size(), 16);
+    ASSERT_NE(first.layout(), nullptr);
+    EXPECT_EQ(first.layout()->lineCount(), 1) << "a line of 16 bytes wraps in the memo";
+    form.hide();
+    form.finishViewMode();
+}
 
 TEST_F(ExEditFormTest, TheDecodedViewFollowsTheTextAMomentAfterItChanges) {
     form.prepareViewMode("F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7 ");
