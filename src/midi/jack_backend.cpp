@@ -599,21 +599,22 @@ private:
         auto c = std::move(client_);
         client_.reset();
         // Not waited for beyond the bound, nor at all when the server runs no cycles any
-        // more (frozen or gone); `c` lives as long as the call. A client that could not even
-        // be handed to the close (an earlier call is stuck) is kept: its callbacks may still run.
-        const auto wait = cycling(*c) ? caller_.bound() : 0ms;
+        // more (frozen); `c` lives as long as the call. A client that could not even be
+        // handed to the close (an earlier call is stuck) is kept: its callbacks may still run.
+        const auto wait = frozen(*c) ? 0ms : caller_.bound();
         bool queued = false;
         if (!caller_.run([c] { jack_client_close(c->client); }, &queued, wait) && !queued)
             new std::shared_ptr<JackClient>(std::move(c));  // NOLINT: kept on purpose
     }
 
-    // Whether the server still runs the client's process cycles (one within a quarter second).
-    static bool cycling(const JackClient& c) {
+    // Whether the server, still there, ran none of the client's process cycles within a
+    // quarter second. (A server that shut the client down answers its close at once.)
+    static bool frozen(const JackClient& c) {
         if (c.gone) return false;
         const auto before = c.cycles.load(std::memory_order_acquire);
         for (const auto until = Clock::now() + 250ms; Clock::now() < until; std::this_thread::sleep_for(2ms))
-            if (c.cycles.load(std::memory_order_acquire) != before) return true;
-        return false;
+            if (c.cycles.load(std::memory_order_acquire) != before) return false;
+        return true;
     }
 
     static QStringList portNames(const std::shared_ptr<JackClient>& c, unsigned long flags) {
