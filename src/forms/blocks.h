@@ -124,6 +124,17 @@ inline constexpr auto kPhaser = std::to_array<Control>({
     {.name = "MOD_Phaser_Step_Bar",      .caption = "STEP", .rule = R::NegOrOff},
     {.name = "MOD_Phaser_Level_Bar",     .caption = "LEVEL"},
 });
+// The phaser without type, step and level (BASS MULTI's).
+inline constexpr std::string_view kPhaserTypeStepLevel[] = {"MOD_Phaser_Type", "MOD_Phaser_Step_Bar",
+                                                            "MOD_Phaser_Level_Bar"};
+inline constexpr auto kPhaserCore = without(kPhaser, kPhaserTypeStepLevel);
+// That phaser with a separation and a resonance of -100..100 (keyboard and stereo delays).
+inline constexpr auto kSeparatedPhaser = replaced(
+    joined(kPhaserCore, std::to_array<Control>({
+        {.name = "MOD_Phaser_Sepa_Bar", .caption = "SEPARATE"},
+    })), {
+    {.name = "MOD_Phaser_Resonance_Bar", .caption = "RESONANCE", .max = 100},
+});
 
 inline constexpr auto k2x2Chorus = std::to_array<Control>({
     {.name = "MOD_2CE_Xover",            .caption = "XOVER", .kind = Combo, .items = lists::kXover},

@@ -75,8 +75,6 @@ constexpr Control kTouchWah[] = {
     {.name = "WAH_FL_Bar", .caption = "FX LEVEL"},
     {.name = "WAH_DL_Bar", .caption = "DIR LEVEL"},
 };
-constexpr std::string_view kPhaserOnly[] = {"MOD_Phaser_Type", "MOD_Phaser_Step_Bar", "MOD_Phaser_Level_Bar"};
-constexpr auto kPhaser = without(blocks::kPhaser, kPhaserOnly);
 // The chorus block as a modulation type, with a low cut in place of its high cut.
 constexpr std::pair<std::string_view, std::string_view> kModChorusNames[] = {
     {"Chorus_Mode", "MOD_Chorus_Mode"}, {"Chorus_Rate_Bar", "MOD_Chorus_Rate_Bar"},
@@ -110,7 +108,7 @@ constexpr GroupBox kNsSupBoxes[] = {
 };
 constexpr GroupBox kModBoxes[] = {
     {.name = "MOD_GroupBox1", .caption = "FLANGER", .controls = blocks::kFlanger, .variant = 0, .width = 600},
-    {.name = "MOD_GroupBox2", .caption = "PHASER",  .controls = kPhaser,          .variant = 1, .width = 500},
+    {.name = "MOD_GroupBox2", .caption = "PHASER",  .controls = blocks::kPhaserCore, .variant = 1, .width = 500},
     {.name = "MOD_GroupBox3", .caption = "CHORUS",  .controls = kChorus,          .variant = 2, .width = 500},
 };
 

@@ -33,14 +33,6 @@ constexpr Control kBalance[] = {
 };
 constexpr std::string_view kNoLevel[] = {"MOD_Flanger_Level_Bar"};
 constexpr auto kFlanger = without(blocks::kFlanger, kNoLevel);
-// The phaser without type, step and level, with a separation and a resonance of -100..100.
-constexpr std::string_view kPhaserOnly[] = {"MOD_Phaser_Type", "MOD_Phaser_Step_Bar", "MOD_Phaser_Level_Bar"};
-constexpr auto kPhaser = replaced(
-    joined(without(blocks::kPhaser, kPhaserOnly), std::to_array<Control>({
-        {.name = "MOD_Phaser_Sepa_Bar", .caption = "SEPARATE"},
-    })), {
-    {.name = "MOD_Phaser_Resonance_Bar", .caption = "RESONANCE", .max = 100},
-});
 // The keyboard's delay: no type, no tap time, no high cut, up to 800 msec.
 constexpr std::string_view kNoTap[] = {"Delay_Type", "Delay_TapTime_Bar", "Delay_HighCut"};
 constexpr auto kDelay = replaced(without(blocks::kDelay, kNoTap), {
@@ -58,7 +50,7 @@ constexpr GroupBox kPitchBoxes[] = {
 };
 constexpr GroupBox kModBoxes[] = {
     {.name = "MOD_GroupBox1", .caption = "FLANGER", .controls = kFlanger, .variant = 0, .width = 550},
-    {.name = "MOD_GroupBox2", .caption = "PHASER",  .controls = kPhaser,  .variant = 1, .width = 550},
+    {.name = "MOD_GroupBox2", .caption = "PHASER",  .controls = blocks::kSeparatedPhaser, .variant = 1, .width = 550},
 };
 constexpr GroupBox kDelayBoxes[] = {{.name = "Delay_GroupBox", .caption = "DELAY", .controls = kDelay}};
 constexpr GroupBox kChorusBoxes[] = {{.name = "Chorus_GroupBox", .caption = "STEREO CHORUS", .controls = kStereoChorus}};

@@ -22,18 +22,13 @@ constexpr Tab kStereoDelayTab = {.caption = "ST DELAY", .onOff = "Delay_RadioGro
 
 constexpr GroupBox kFlangerBoxes[] = {{.name = "MOD_GroupBox2", .caption = "FLANGER", .controls = blocks::kGateFlanger}};
 
-constexpr Control kPhaser[] = {
-    {.name = "MOD_Phaser_Mode",          .caption = "MODE :", .kind = Combo, .items = kPhaserModes},
-    {.name = "MOD_Phaser_Rate_Bar",      .caption = "RATE"},
-    {.name = "MOD_Phaser_Rate_CheckBox", .caption = "RATE -> BPM", .kind = Check, .behaviour = Behaviour::TempoSync,
-     .bar = "MOD_Phaser_Rate_Bar", .combo = "MOD_Phaser_Rate_BPM"},
-    {.name = "MOD_Phaser_Rate_BPM",      .kind = Combo, .items = lists::kRateNotes},
-    {.name = "MOD_Phaser_Depth_Bar",     .caption = "DEPTH"},
-    {.name = "MOD_Phaser_Manual_Bar",    .caption = "MANUAL"},
-    {.name = "MOD_Phaser_Resonance_Bar", .caption = "RESONANCE", .max = 100},
-    {.name = "MOD_Phaser_Sepa_Bar",      .caption = "SEPARATE"},
-    {.name = "MOD_Phaser_Step_Bar",      .caption = "STEP", .rule = R::NegOrOff},
-};
+// The keyboard's phaser with a mode list before it and the step after it.
+constexpr auto kPhaser = joined(
+    joined(std::to_array<Control>({
+        {.name = "MOD_Phaser_Mode", .caption = "MODE :", .kind = Combo, .items = kPhaserModes},
+    }), blocks::kSeparatedPhaser), std::to_array<Control>({
+    {.name = "MOD_Phaser_Step_Bar", .caption = "STEP", .rule = R::NegOrOff},
+}));
 constexpr GroupBox kPhaserBoxes[] = {{.name = "MOD_GroupBox1", .caption = "PHASER", .controls = kPhaser}};
 
 constexpr auto kChorus = joined(blocks::kModStereoChorus, std::to_array<Control>({
