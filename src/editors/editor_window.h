@@ -1,6 +1,7 @@
 #pragma once
-// Base of the editor windows: builds a window from its control table, runs the shared
-// behaviours, and moves values between the controls and the parameter store.
+// Base of the editor windows: builds a window from its control table (editor_builder.cpp),
+// runs the shared behaviours (editor_behaviours.cpp), and moves values between the
+// controls and the parameter store (editor_capture.cpp).
 
 #include <QDialog>
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <string_view>
 
 #include "editors/controls.h"
-#include "model/slot_maps.h"
 
 class QTabWidget;
 
@@ -31,9 +31,10 @@ public:
     int algorithmType() const { return table_.algorithmType; }
     int startupGauge() const { return table_.startupGauge; }
 
-    // Controls -> store slots, by the algorithm's slot map.
+    // Controls -> store slots, by the algorithm's slot map; every slot of a control gets its value.
     void capture(model::ParameterStore& store) const;
-    // Store slots -> controls, then every value box and the window's captions.
+    // Store slots -> controls (each from the slot model::slotOf names), then every value
+    // box and the window's captions.
     void restore(model::ParameterStore& store);
 
     bool editorAccepted() const { return editorAccepted_; }
@@ -52,9 +53,6 @@ public Q_SLOTS:
     void Ok_BitBtnClick();
 
 protected:
-    // One slot of the slot map; windows whose slots are not plain copies override these.
-    virtual void captureSlot(const model::SlotEntry& entry, model::ParameterStore& store) const;
-    virtual void restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store);
     // Last step of a restore: brings what combos decide in line with the loaded values.
     virtual void afterRestore();
 

@@ -1,10 +1,11 @@
 #include "editors/editors.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
-#include "editors/window_classes.h"
+#include "editors/guitar_multi1_form.h"
+#include "editors/guitar_multi2_form.h"
+#include "editors/mic_simulator_form.h"
 #include "forms/windows.h"
 #include "model/algorithms.h"
 #include "model/parameter_store.h"
@@ -14,42 +15,34 @@ namespace kq7::editors {
 namespace {
 using Factory = std::unique_ptr<EditorWindow> (*)(QWidget*);
 
-// A window class with behaviours of its own builds its table itself; EditorWindow is
-// given the table.
-template <class Window, const WindowTable& (*table)()>
+template <class Window>
 std::unique_ptr<EditorWindow> make(QWidget* parent) {
-    if constexpr (std::is_same_v<Window, EditorWindow>)
-        return std::make_unique<EditorWindow>(table(), parent);
-    else
-        return std::make_unique<Window>(parent);
+    return std::make_unique<Window>(parent);
 }
 
-struct WindowEntry {
+// The windows with numbered behaviours of their own, by their tables; every other
+// registered window is an EditorWindow over its table.
+struct OwnClass {
     const WindowTable& (*table)();
     Factory create;
 };
 
-constexpr WindowEntry kWindows[] = {
-#define KQ7_WINDOW_ENTRY(table, windowClass) {&forms::table, &make<windowClass, &forms::table>},
-    KQ7_EDITOR_WINDOWS(KQ7_WINDOW_ENTRY)
-#undef KQ7_WINDOW_ENTRY
+constexpr OwnClass kOwnClasses[] = {
+    {&forms::guitarMulti1Table, &make<TGuitarMulti1Form>},
+    {&forms::guitarMulti2Table, &make<TGuitarMulti2Form>},
+    {&forms::micSimulatorTable, &make<TMicSimulatorForm>},
 };
-
-const WindowEntry* entryOf(int algorithmType) {
-    for (const auto& e : kWindows)
-        if (e.table().algorithmType == algorithmType) return &e;
-    return nullptr;
-}
 }  // namespace
 
 std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* parent) {
-    const WindowEntry* e = entryOf(algorithmType);
-    return e ? e->create(parent) : nullptr;
+    const WindowTable* table = forms::windowTable(algorithmType);
+    if (!table) return nullptr;
+    for (const auto& own : kOwnClasses)
+        if (&own.table() == table) return own.create(parent);
+    return std::make_unique<EditorWindow>(*table, parent);
 }
 
 bool hasEditorWindow(int algorithmType) { return forms::windowTable(algorithmType) != nullptr; }
-
-const WindowTable* windowTable(int algorithmType) { return forms::windowTable(algorithmType); }
 
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
                      model::DefaultsTable& defaults) {

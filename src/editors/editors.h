@@ -15,8 +15,6 @@ namespace kq7::editors {
 // The window of an algorithm, or nullptr while that algorithm's window is not built yet.
 std::unique_ptr<EditorWindow> createEditorWindow(int algorithmType, QWidget* parent = nullptr);
 bool hasEditorWindow(int algorithmType);
-// The control table of an algorithm's window, or nullptr while it is not built yet.
-const WindowTable* windowTable(int algorithmType);
 
 // Start-up capture of every existing window into the defaults table, in AlgorithmType
 // order: each window is captured into `store` and the whole store becomes its column.

@@ -1,12 +1,9 @@
 #include "editors/mic_simulator_form.h"
 
 #include "forms/windows.h"
+#include "model/slot_maps.h"
 
 namespace kq7::editors {
-
-namespace {
-constexpr int kMinCnInput = 3;  // "MIN.CN" offers its own short list of outputs
-}
 
 TMicSimulatorForm::TMicSimulatorForm(QWidget* parent) : EditorWindow(forms::micSimulatorTable(), parent) {
     onBehaviour("MC_L_IN", [this] { MC_L_INClick(); });
@@ -21,7 +18,7 @@ TMicSimulatorForm::TMicSimulatorForm(QWidget* parent) : EditorWindow(forms::micS
 
 // The two output lists share one place in the row; the box's layout puts the shown one there.
 void TMicSimulatorForm::showOutputs(const char* input, const char* fullList, const char* minCnList) {
-    const bool minCn = valueOf(input) == kMinCnInput;
+    const bool minCn = model::showsShortList(valueOf(input));
     widget(fullList)->setVisible(!minCn);
     widget(minCnList)->setVisible(minCn);
 }

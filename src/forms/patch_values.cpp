@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/blocks.h"
+#include "forms/switched_captions.h"
 #include "forms/windows.h"
 #include "model/slot_maps.h"
 
@@ -60,12 +60,8 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
         // A slot with two lists holds the full list's index: the full list names it.
         if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
         std::string_view caption = captionOf(controls, c);
-        if (c.tab->typeSwitch == TypeSwitch::CompLimit) {  // captions by the type, as a load sets them
-            const int type = store.get(model::slotOf(map, c.tab->typeCombo));
-            for (const auto& switched : blocks::kCompLimiLabels)
-                if (switched.bar == c.row.name && (type == 0 || type == 1))
-                    caption = switched.captions[static_cast<std::size_t>(type)];
-        }
+        if (c.tab->typeSwitch == TypeSwitch::CompLimit)  // captions by the type, as a load sets them
+            caption = compLimitBarCaption(c.row.name, store.get(model::slotOf(map, c.tab->typeCombo)), caption);
         out.push_back({c.tab->caption, caption, c.row.name, shownText(c.row, store.get(slot))});
     }
     return out;

@@ -8,7 +8,7 @@ namespace kq7::forms {
 std::span<const WindowTable* const> windowTables() {
     static const std::vector<const WindowTable*> tables = [] {
         std::vector<const WindowTable*> all{
-#define KQ7_TABLE_ENTRY(table, windowClass) &table(),
+#define KQ7_TABLE_ENTRY(table) &table(),
             KQ7_EDITOR_WINDOWS(KQ7_TABLE_ENTRY)
 #undef KQ7_TABLE_ENTRY
         };

@@ -1,56 +1,54 @@
 #pragma once
 // The registry of editor windows: one line per window, naming the function that returns
-// its control table (defined in forms/windows/) and the window class that builds it
-// (`EditorWindow` itself for a window without numbered behaviours of its own). The
-// command-line tool reads the tables; the editors layer expands the same lines into its
-// window factory.
+// its control table (defined in forms/windows/). The command-line tool reads the tables;
+// the editors layer builds a window of each.
 
 #include <span>
 
 #include "forms/control_table.h"
 
-// X(table function, window class)
-#define KQ7_EDITOR_WINDOWS(X)                \
-    X(guitarMulti1Table, TGuitarMulti1Form)  \
-    X(guitarMulti2Table, TGuitarMulti2Form)  \
-    X(bassMultiTable, EditorWindow)          \
-    X(acousticMultiTable, EditorWindow)      \
-    X(keyboardMultiTable, EditorWindow)      \
-    X(reverb1Table, EditorWindow)            \
-    X(reverb2Table, EditorWindow)            \
-    X(gateReverbTable, EditorWindow)         \
-    X(rss2chTable, EditorWindow)             \
-    X(delayRssTable, EditorWindow)           \
-    X(chorusRssTable, EditorWindow)          \
-    X(reverbRssTable, EditorWindow)          \
-    X(delayTable, EditorWindow)              \
-    X(multiTapDelayTable, EditorWindow)      \
-    X(tapeEcho201Table, EditorWindow)        \
-    X(rotaryMultiTable, EditorWindow)        \
-    X(vocalMultiTable, EditorWindow)         \
-    X(vocoderTable, EditorWindow)            \
-    X(voiceTransformTable, EditorWindow)     \
-    X(isolatorTable, EditorWindow)           \
-    X(lofiProcessorTable, EditorWindow)      \
-    X(stFlangerDlyTable, EditorWindow)       \
-    X(stPhaserDlyTable, EditorWindow)        \
-    X(stChorusDlyTable, EditorWindow)        \
-    X(stereoPsDlyTable, EditorWindow)        \
-    X(reverbReverbTable, EditorWindow)       \
-    X(chorusReverbTable, EditorWindow)       \
-    X(delayReverbTable, EditorWindow)        \
-    X(delayChorusTable, EditorWindow)        \
-    X(humCancelerTable, EditorWindow)        \
-    X(vocalCancelerTable, EditorWindow)      \
-    X(spaceChorusTable, EditorWindow)        \
-    X(rssPannerTable, EditorWindow)          \
-    X(micSimulatorTable, TMicSimulatorForm)  \
-    X(stereoMultiTable, EditorWindow)        \
-    X(graphicEqTable, EditorWindow)
+// X(table function)
+#define KQ7_EDITOR_WINDOWS(X)     \
+    X(guitarMulti1Table)      \
+    X(guitarMulti2Table)      \
+    X(bassMultiTable)         \
+    X(acousticMultiTable)     \
+    X(keyboardMultiTable)     \
+    X(reverb1Table)           \
+    X(reverb2Table)           \
+    X(gateReverbTable)        \
+    X(rss2chTable)            \
+    X(delayRssTable)          \
+    X(chorusRssTable)         \
+    X(reverbRssTable)         \
+    X(delayTable)             \
+    X(multiTapDelayTable)     \
+    X(tapeEcho201Table)       \
+    X(rotaryMultiTable)       \
+    X(vocalMultiTable)        \
+    X(vocoderTable)           \
+    X(voiceTransformTable)    \
+    X(isolatorTable)          \
+    X(lofiProcessorTable)     \
+    X(stFlangerDlyTable)      \
+    X(stPhaserDlyTable)       \
+    X(stChorusDlyTable)       \
+    X(stereoPsDlyTable)       \
+    X(reverbReverbTable)      \
+    X(chorusReverbTable)      \
+    X(delayReverbTable)       \
+    X(delayChorusTable)       \
+    X(humCancelerTable)       \
+    X(vocalCancelerTable)     \
+    X(spaceChorusTable)       \
+    X(rssPannerTable)         \
+    X(micSimulatorTable)      \
+    X(stereoMultiTable)       \
+    X(graphicEqTable)
 
 namespace kq7::forms {
 
-#define KQ7_DECLARE_TABLE(table, windowClass) const WindowTable& table();
+#define KQ7_DECLARE_TABLE(table) const WindowTable& table();
 KQ7_EDITOR_WINDOWS(KQ7_DECLARE_TABLE)
 #undef KQ7_DECLARE_TABLE
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "model/algorithms.h"
 #include "model/slot_maps.h"
@@ -11,16 +10,6 @@ namespace kq7::model {
 
 namespace {
 
-// A control listed at two slots (ROTARY MULTI's Fx level) shows the later one after a
-// restore, so that is the slot whose value the editor would send.
-int slotFor(std::span<const SlotEntry> slots, std::string_view control) {
-    int found = -1;
-    if (control.empty()) return found;
-    for (const SlotEntry& e : slots)
-        if (e.control == control || (!e.alternate.empty() && e.alternate == control)) found = e.slot;
-    return found;
-}
-
 MapPlan makePlan(const AddressMap& map, std::span<const SlotEntry> slots) {
     MapPlan plan;
     plan.area = map.area;
@@ -28,7 +17,7 @@ MapPlan makePlan(const AddressMap& map, std::span<const SlotEntry> slots) {
     int blockSwitch = -1;
     bool blockStarts = true;
     for (const AddressRow& row : map.rows) {
-        PlannedRow planned{&row, slotFor(slots, row.control), slotFor(slots, row.with), plan.terms.size(), 0};
+        PlannedRow planned{&row, slotOf(slots, row.control), slotOf(slots, row.with), plan.terms.size(), 0};
         if (row.isMessage() && blockStarts) {
             blockSwitch = planned.slot;
             blockStarts = false;
@@ -37,7 +26,7 @@ MapPlan makePlan(const AddressMap& map, std::span<const SlotEntry> slots) {
             if (t.relation == Relation::BlockOn)
                 plan.terms.push_back({blockSwitch, Relation::Equal, 1});
             else
-                plan.terms.push_back({slotFor(slots, t.control), t.relation, t.value});
+                plan.terms.push_back({slotOf(slots, t.control), t.relation, t.value});
         });
         planned.termCount = plan.terms.size() - planned.firstTerm;
         if (row.kind == RowKind::ProgressStep) {

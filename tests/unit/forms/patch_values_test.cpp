@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/block_edit.h"
+#include "forms/switched_captions.h"
 #include "forms/windows.h"
 
 namespace kq7::forms {
@@ -55,6 +56,35 @@ TEST(PatchValues, ShownTextOfEachKind) {
         {{.name = "J_UpDown", .kind = Kind::UpDown, .min = -100, .max = 100}, -42, "-42"},
     };
     for (const auto& c : cases) EXPECT_EQ(shownText(c.row, c.raw), c.text) << c.row.name;
+}
+
+// COMPRESSOR/LIMITER's type names its box and two bars; any other value leaves them be.
+TEST(PatchValues, CompressorTypeNamesItsBoxAndBars) {
+    struct Case {
+        std::int32_t type;
+        std::string_view sustain, attack, tone, box;
+    };
+    const Case cases[] = {
+        {0, "SUSTAIN", "ATTACK", "TONE", "COMPRESSOR"},
+        {1, "THRESHOLD", "RELEASE", "TONE", "LIMITER"},
+        {2, "table", "table", "TONE", ""},
+        {-1, "table", "table", "TONE", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(compLimitBarCaption("Sustain_Threshold_Bar", c.type, "table"), c.sustain);
+        EXPECT_EQ(compLimitBarCaption("Attack_Release_Bar", c.type, "table"), c.attack);
+        EXPECT_EQ(compLimitBarCaption("Tone_Bar", c.type, "TONE"), c.tone);
+        std::string_view box, sustainLabel;
+        for (const auto& t : compLimitTexts(c.type)) {
+            if (t.groupBox) box = t.text;
+            if (t.widget == "Sus_Thr_Label") sustainLabel = t.text;
+        }
+        EXPECT_EQ(box, c.box);
+        EXPECT_EQ(sustainLabel, c.box.empty() ? "" : c.sustain);
+    }
+    EXPECT_EQ(switchedCaptions("Att_Rel_Label").size(), 2u);
+    EXPECT_TRUE(switchedCaptions("Tone_Label").empty());
 }
 
 TEST(PatchValues, ShownValuesFollowTheTabsAndNameNoteListsByTheirCheckBox) {

@@ -1,36 +1,34 @@
-#include "editors/editor_window.h"
+// EditorWindow, the builder: tabs, group boxes, controls and their value boxes, laid out
+// from the window's control table.
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
-#include "forms/blocks.h"
-#include "model/parameter_store.h"
+#include "editors/editor_window.h"
+#include "editors/editor_window_parts.h"
+#include "forms/switched_captions.h"
 
 namespace kq7::editors {
 
+using detail::kVariantLeft;
+using detail::kVariantTop;
+using detail::qs;
+
 namespace {
-constexpr int kVariantLeft = 16;
-constexpr int kVariantTop = 65;
 constexpr int kBarHeight = 130;
 constexpr int kBoxMargin = 10;
 constexpr int kBoxFrame = 8;  // what a group box's frame takes of its width, at most
 constexpr int kStripSpacing = 14;
 constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
-
-using blocks::kCompLimiBars;
-using blocks::kCompLimiBox;
-using blocks::kCompLimiBoxTitles;
-using blocks::kCompLimiLabels;
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+constexpr std::size_t kTabsInSight = 12;
+constexpr int kScrollingTabsWidth = 980;
 
 QString valueBoxName(const Control& c) {
     if (!c.valueBox.empty()) return qs(c.valueBox);
@@ -51,11 +49,6 @@ QLabel* centeredLabel(const QString& text, QWidget* parent) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     return label;
 }
-}  // namespace
-
-namespace {
-constexpr std::size_t kTabsInSight = 12;
-constexpr int kScrollingTabsWidth = 980;
 }  // namespace
 
 EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(parent), table_(table) {
@@ -328,10 +321,9 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
 
     auto* caption = centeredLabel(qs(c.caption), strip);
     registerWidget(c.label, caption);
-    for (const auto& switched : kCompLimiLabels) {  // room for the longer caption of a switch
-        if (switched.label != c.label) continue;
-        int width = 0;
-        for (auto text : switched.captions) width = std::max(width, caption->fontMetrics().horizontalAdvance(qs(text)));
+    if (const auto captions = forms::switchedCaptions(c.label); !captions.empty()) {
+        int width = 0;  // room for the longest caption of a switch
+        for (auto text : captions) width = std::max(width, caption->fontMetrics().horizontalAdvance(qs(text)));
         caption->setMinimumWidth(width + 2);
     }
     v->addWidget(caption);
@@ -405,257 +397,6 @@ QWidget* EditorWindow::buildBarStrip(const Control& c, std::span<const Control> 
         delete below;
     v->addStretch();
     return strip;
-}
-
-void EditorWindow::wireBehaviours() {
-    for (const Control* c : controls_) {
-        for (auto referred : {c->bar, c->combo, c->partner, c->fixedTab})
-            if (!referred.empty()) required(referred);
-        switch (c->behaviour) {
-            case Behaviour::TempoSync:
-                onBehaviour(c->name, [this, c] {
-                    const bool synced = valueOf(c->name) != 0;
-                    find<TrackBar>(c->bar)->setBarEnabled(!synced);
-                    widget(c->combo)->setEnabled(synced);
-                });
-                widget(c->combo)->setEnabled(false);
-                break;
-            case Behaviour::MasterTempo:
-                onBehaviour(c->name, [this, c] { masterTempo(*c); });
-                break;
-            case Behaviour::LevelBand:
-                find<TrackBar>(c->name)->setLevelBand(true);
-                break;
-            case Behaviour::BalancePair:
-                onBehaviour(c->name, [this, c] {
-                    auto* bar = find<TrackBar>(c->name);
-                    find<TrackBar>(c->partner)->setBarEnabled(bar->value() == bar->minimum());
-                });
-                break;
-            case Behaviour::Position:
-                onBehaviour(c->name, [this, c] { positionClick(*c); });
-                break;
-            case Behaviour::EnablesAtLast:
-                onBehaviour(c->name, [this, c] {
-                    auto* radio = find<RadioGroup>(c->name);
-                    find<TrackBar>(c->partner)->setBarEnabled(radio->itemIndex() == radio->itemCount() - 1);
-                });
-                break;
-            case Behaviour::PositionPastFixed:
-                onBehaviour(c->name, [this, c] { positionPastFixedClick(*c); });
-                break;
-            case Behaviour::None:
-                break;
-        }
-    }
-    for (std::size_t i = 0; i < variants_.size(); ++i)
-        variants_[i].combo->onBehaviour(this, [this, i] {
-            showVariant(variants_[i], variants_[i].combo->currentIndex());
-        });
-    if (compLimitCombo_)
-        compLimitCombo_->onBehaviour(this, [this] { compLimitSwitch(compLimitCombo_->currentIndex()); });
-}
-
-void EditorWindow::setDefaults() {
-    for (const Control* c : controls_) {
-        if (!c->disabled) continue;
-        if (auto* bar = find<TrackBar>(c->name))
-            bar->setBarEnabled(false);
-        else
-            widget(c->name)->setEnabled(false);
-    }
-    for (const auto& tab : table_.tabs) {
-        if (!tab.onOff.empty()) control(tab.onOff)->setRawValue(0);
-        if (!tab.typeCombo.empty()) control(tab.typeCombo)->setRawValue(0);
-    }
-    for (const Control* c : controls_) control(c->name)->setRawValue(c->def);
-    for (const Control* c : controls_)
-        if (auto* bar = find<TrackBar>(c->name)) bar->refreshValueBox();
-    for (const auto& variants : variants_) showVariant(variants, 0);
-    if (compLimitCombo_) setCompLimitCaptions(0);
-}
-
-QWidget* EditorWindow::required(std::string_view name) const {
-    QWidget* w = widget(name);
-    if (!w)
-        throw std::logic_error(std::string(table_.className) + ": no control \"" + std::string(name) +
-                               "\" in its table");
-    return w;
-}
-
-RawControl* EditorWindow::requiredControl(std::string_view name) const {
-    RawControl* c = asRawControl(required(name));
-    if (!c)
-        throw std::logic_error(std::string(table_.className) + ": \"" + std::string(name) +
-                               "\" holds no value");
-    return c;
-}
-
-void EditorWindow::onBehaviour(std::string_view name, std::function<void()> handler) {
-    requiredControl(name)->onBehaviour(this, std::move(handler));
-}
-
-void EditorWindow::enable(std::initializer_list<std::string_view> names, bool on) {
-    for (auto name : names) required(name)->setEnabled(on);
-}
-
-int EditorWindow::valueOf(std::string_view name) const { return requiredControl(name)->rawValue(); }
-
-void EditorWindow::showVariant(const Variants& variants, int type) {
-    for (std::size_t i = 0; i < variants.boxes.size(); ++i) {
-        QWidget* box = variants.boxes[i];
-        if (!box) continue;
-        if (static_cast<int>(i) != type) {
-            box->hide();
-            if (variants.tab->typeSwitch == TypeSwitch::VariantsDisabling) box->setEnabled(false);
-            continue;
-        }
-        int width = box->width();
-        for (const auto& row : variants.tab->boxes)
-            if (row.variant == type && row.width > 0) width = row.width;
-        box->setEnabled(true);
-        box->setGeometry(kVariantLeft, kVariantTop, width, box->height());
-        box->show();
-    }
-}
-
-void EditorWindow::setCompLimitCaptions(int type) {
-    if (type != 0 && type != 1) return;
-    const auto t = static_cast<std::size_t>(type);
-    for (const auto& switched : kCompLimiLabels)
-        if (auto* label = find<QLabel>(switched.label)) label->setText(qs(switched.captions[t]));
-    if (auto* box = find<QGroupBox>(kCompLimiBox)) box->setTitle(qs(kCompLimiBoxTitles[t]));
-}
-
-void EditorWindow::compLimitSwitch(int type) {
-    if (type != 0 && type != 1) return;
-    setCompLimitCaptions(type);
-    auto& leaving = variantMemory_[static_cast<std::size_t>(1 - type)];
-    const auto& entering = variantMemory_[static_cast<std::size_t>(type)];
-    for (std::size_t i = 0; i < std::size(kCompLimiBars); ++i) {
-        auto* bar = find<TrackBar>(kCompLimiBars[i]);
-        leaving[i] = bar->value();
-        bar->setValue(entering[i]);
-        bar->refreshValueBox();
-    }
-}
-
-void EditorWindow::masterTempo(const Control& row) {
-    auto* self = find<CheckBox>(row.name);
-    auto* other = find<CheckBox>(row.partner);
-    const bool a = self->isChecked();
-    const bool b = other->isChecked();
-    find<TrackBar>(row.bar)->setBarEnabled(!a && !b);
-    // A checked box stays enabled, so a loaded patch with both checked can still be undone.
-    self->setEnabled(!b || a);
-    other->setEnabled(!a || b);
-}
-
-void EditorWindow::positionClick(const Control& row) {
-    auto* clicked = find<RadioGroup>(row.name);
-    auto* other = find<RadioGroup>(row.partner);
-    const int c = clicked->itemIndex();
-    if (c < 0) return;
-    // Setting the other group runs its own handler, which applies this rule from its side.
-    if (other->itemIndex() == c) other->setItemIndex(c + 1);
-    if (other->itemIndex() == c && c == clicked->itemCount() - 1) other->setItemIndex(c - 1);
-    moveTab(tabPages_.value(qs(row.name)), c);
-    moveTab(tabPages_.value(qs(row.partner)), other->itemIndex());
-}
-
-void EditorWindow::moveTab(QWidget* page, int index) {
-    const int from = tabs_->indexOf(page);
-    if (from < 0 || index < 0 || index >= tabs_->count() || from == index) return;
-    tabs_->tabBar()->moveTab(from, index);
-}
-
-int EditorWindow::tabIndex(std::string_view tabControl) const {
-    return tabs_->indexOf(tabPages_.value(qs(tabControl)));
-}
-
-// Place "2" of the chain belongs to a fixed block, so the groups offer places 1, 3..9 as
-// items 0..7, and the window's first tab is kept out of the way as well as the fixed one.
-// Each step reads both groups afresh; setting the other group runs its handler first.
-void EditorWindow::positionPastFixedClick(const Control& row) {
-    auto* self = find<RadioGroup>(row.name);
-    auto* other = find<RadioGroup>(row.partner);
-    const QString selfTab = qs(row.name);
-    const QString otherTab = qs(row.partner);
-    const std::string_view firstTab = table_.tabs.front().onOff;
-    auto a = [&] { return self->itemIndex(); };
-    auto m = [&] { return other->itemIndex(); };
-    auto index = [&](const QString& tab) { return tabs_->indexOf(tabPages_.value(tab)); };
-    const int last = self->itemCount() - 1;
-    if (a() < 0) return;
-    if (a() == 0 && m() == 0) {
-        other->setItemIndex(1);
-        moveTab(tabPages_.value(selfTab), a());
-        moveTab(tabPages_.value(otherTab), m() + 1);
-    }
-    if (a() == m()) other->setItemIndex(a() + 1);
-    if (a() == last && m() == last) other->setItemIndex(last - 1);
-    moveTab(tabPages_.value(selfTab), tabIndex(row.fixedTab) < a() ? a() + 1 : a());
-    moveTab(tabPages_.value(otherTab), index(otherTab) > tabIndex(row.fixedTab) ? m() + 1 : m());
-    for (const QString& tab : {selfTab, otherTab}) {
-        const int i = index(tab);
-        if (i > tabIndex(firstTab) && i < tabIndex(row.fixedTab)) moveTab(tabPages_.value(tab), i + 1);
-    }
-}
-
-void EditorWindow::Ok_BitBtnClick() { editorAccepted_ = true; }
-
-namespace {
-// A slot with an alternate control (MIC SIMULATOR's output microphone) holds an index into
-// the full list of `control`. The slot before it, the input microphone, picks the list the
-// window shows: with input kShortListInput the short `alternate` list, whose items are
-// items 0 and 4 of the full list.
-constexpr int kShortListInput = 3;
-constexpr int kShortListItemInFullList[] = {0, 4};
-
-bool alternateShown(const model::SlotEntry& entry, const model::ParameterStore& store) {
-    return !entry.alternate.empty() && store.get(entry.slot - 1) == kShortListInput;
-}
-}  // namespace
-
-void EditorWindow::captureSlot(const model::SlotEntry& entry, model::ParameterStore& store) const {
-    if (alternateShown(entry, store)) {  // the input slot is captured before this one
-        const RawControl* c = control(entry.alternate);
-        const int item = c ? c->rawValue() : 0;
-        store.set(entry.slot, item == 1 ? kShortListItemInFullList[1] : item);
-        return;
-    }
-    if (const RawControl* c = control(entry.control)) store.set(entry.slot, c->rawValue());
-}
-
-void EditorWindow::restoreSlot(const model::SlotEntry& entry, model::ParameterStore& store) {
-    if (alternateShown(entry, store)) {
-        // The store keeps the full list's index: a load must not change what is sent.
-        const int item = store.get(entry.slot);
-        if (RawControl* c = control(entry.alternate)) c->setRawValue(item == kShortListItemInFullList[1] ? 1 : item);
-        return;
-    }
-    if (RawControl* c = control(entry.control)) c->setRawValue(store.get(entry.slot));
-}
-
-void EditorWindow::capture(model::ParameterStore& store) const {
-    for (const auto& entry : model::slotMap(algorithmType())) captureSlot(entry, store);
-}
-
-void EditorWindow::restore(model::ParameterStore& store) {
-    const auto map = model::slotMap(algorithmType());
-    for (const auto& entry : map) restoreSlot(entry, store);
-    for (const Control* c : controls_)
-        if (auto* bar = find<TrackBar>(c->name)) bar->refreshValueBox();
-    if (compLimitCombo_) {
-        const int slot = model::slotOf(map, compLimitCombo_->objectName().toStdString());
-        if (slot >= 0) setCompLimitCaptions(store.get(slot));
-    }
-    afterRestore();
-}
-
-void EditorWindow::afterRestore() {
-    // A loaded type shows its own parameters (the type switch itself only runs on a pick).
-    for (const auto& variants : variants_) showVariant(variants, variants.combo->currentIndex());
 }
 
 }  // namespace kq7::editors
