@@ -133,8 +133,11 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
 
 void EditorWindow::setCompLimitCaptions(int type) {
     for (const auto& t : forms::compLimitTexts(type)) {
-        if (auto* box = t.groupBox ? find<QGroupBox>(t.widget) : nullptr) box->setTitle(qs(t.text));
-        if (auto* label = t.groupBox ? nullptr : find<QLabel>(t.widget)) label->setText(qs(t.text));
+        if (t.groupBox) {
+            if (auto* box = find<QGroupBox>(t.widget)) box->setTitle(qs(t.text));
+        } else if (auto* label = find<QLabel>(t.widget)) {
+            label->setText(qs(t.text));
+        }
     }
 }
 
