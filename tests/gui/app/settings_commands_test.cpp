@@ -134,8 +134,8 @@ TEST_F(SettingsCommandsTest, UtilityButtonsAndMenuItemsStandInTheirOrder) {
     QStringList menu;
     for (QAction* a : form->findChild<QMenu*>("UtilitySetting1Menu")->actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(menu, (QStringList{"TUNER1", "GLOBAL1", "MIDI1", "-", "PATCHNAME1", "CATEGORYTYPE1", "-", "Effects1",
-                                 "Contrast1", "AssignHold1", "CONTRO1", "NUMBERUD1", "UserScale1"}));
+    EXPECT_EQ(menu.join(' ').toStdString(),
+              "TUNER1 GLOBAL1 MIDI1 - PATCHNAME1 CATEGORYTYPE1 - Effects1 Contrast1 AssignHold1 CONTRO1 NUMBERUD1 UserScale1");
 
     struct Place {
         const char* button;
