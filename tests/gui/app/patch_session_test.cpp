@@ -9,7 +9,6 @@
 
 #include "app/output_progress.h"
 #include "app/patch_session.h"
-#include "app/status_log.h"
 #include "model/algorithms.h"
 #include "protocol/message.h"
 #include "shell_fakes.h"
@@ -17,13 +16,6 @@
 
 namespace kq7::app::testing {
 namespace {
-
-class ListLog final : public StatusLog {
-public:
-    QStringList lines;
-    void clear() override { lines.clear(); }
-    void append(const QString& line) override { lines << line; }
-};
 
 using Controls = FakeEditors::Controls;
 using Messages = std::vector<std::vector<std::uint8_t>>;
