@@ -35,6 +35,10 @@ protected:
     static std::vector<std::uint8_t> algorithmMessage(int type) {
         return protocol::parameterMessage({0x20, 0x00, 0x00}, type, protocol::kForm4);
     }
+    // The session's parts: these fakes, with the fixture's editors and transmitter.
+    PatchSession::Parts parts(ui::Prompts& p, MidiTransport& m, OutputProgress& o, StatusLog& l) {
+        return {.prompts = p, .midi = m, .editors = editors, .transmitter = transmitter, .output = o, .log = l};
+    }
     // A new sound of `type` whose editor window is left with OK after `edit`.
     void newSound(int type, std::function<void(Controls&)> edit) {
         editors.sessions.push_back([edit](Controls& c) {
@@ -52,13 +56,7 @@ protected:
     QProgressBar bar;
     OutputProgress output{midi, bar, log};
     std::vector<ShellEvent> events;
-    PatchSession session{{.prompts = prompts,
-                          .midi = midi,
-                          .editors = editors,
-                          .transmitter = transmitter,
-                          .output = output,
-                          .log = log},
-                         [this](ShellEvent e) { events.push_back(e); }};
+    PatchSession session{parts(prompts, midi, output, log), [this](ShellEvent e) { events.push_back(e); }};
     QTemporaryDir dir;
 };
 
@@ -117,12 +115,7 @@ TEST_F(PatchSessionTest, ASendThatStopsHalfwayIsReportedAsSuch) {
     QProgressBar stoppingBar;
     OutputProgress stoppingOutput(stopping, stoppingBar, stoppingLog);
     stoppingOutput.setPort(1);
-    PatchSession s({.prompts = prompts,
-                    .midi = stopping,
-                    .editors = editors,
-                    .transmitter = transmitter,
-                    .output = stoppingOutput,
-                    .log = stoppingLog});
+    PatchSession s(parts(prompts, stopping, stoppingOutput, stoppingLog));
     editors.sessions.push_back([](Controls&) { return true; });
 
     s.chooseAlgorithm(0);
@@ -194,14 +187,8 @@ TEST_F(PatchSessionTest, UnsavedChangesAreSavedOnlyAfterYesAndAName) {
     };
     for (const Case& c : cases) {
         ScriptedPrompts casePrompts;
-        FakeEditors caseEditors;
         ListLog caseLog;
-        PatchSession s({.prompts = casePrompts,
-                        .midi = midi,
-                        .editors = caseEditors,
-                        .transmitter = transmitter,
-                        .output = output,
-                        .log = caseLog});
+        PatchSession s(parts(casePrompts, midi, output, caseLog));
         if (c.changed) s.runDispatcher();  // no algorithm yet: nothing shown, but the patch counts as changed
         if (c.answer) casePrompts.answers.push_back(*c.answer);
         if (c.saveName) casePrompts.saveNames.push_back(c.saveName->isEmpty() ? QString() : dir.filePath(*c.saveName));
