@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     kq7::app::Shell shell = kq7::app::startShell({prompts, midi, editors, transmitter, &midiService.simulator()}, options);
     if (!shell.mainForm) return fail("the editor did not start");
     kq7::app::TMainForm& form = *shell.mainForm;
-    if (!waitFor([&] { return form.defaultsCaptured(); })) return fail("the defaults were not captured");
+    if (!waitFor([&] { return form.session().defaultsCaptured(); })) return fail("the defaults were not captured");
 
     // A sound a guitarist might have made: the amplifier on, its tone controls set.
     kq7::editors::EditorWindow* editor = editors.window(0);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     editors.capture(0, record.store);
     if (kq7::files::writeRecordFile(std::filesystem::path(patch.toStdString()), record)) return fail("cannot write the patch");
     form.openPatchFromOutside(patch);
-    if (form.currentFileName() != patch) return fail("the patch did not open");
+    if (form.session().currentFileName() != patch) return fail("the patch did not open");
     QApplication::processEvents();
     if (!form.grab().save(out.filePath(QStringLiteral("main-window.png")))) return fail("cannot write main-window.png");
 

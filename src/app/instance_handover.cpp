@@ -100,7 +100,7 @@ void HandoverServer::onNewConnection() {
 
 void openWhenReady(TMainForm& form, const QString& path) {
     QPointer<TMainForm> window(&form);
-    if (!form.defaultsCaptured()) {
+    if (!form.session().defaultsCaptured()) {
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = QObject::connect(&form, &TMainForm::defaultsCaptureDone, &form, [window, path, once] {
             QObject::disconnect(*once);

@@ -1,19 +1,17 @@
 #pragma once
-// The main window: commands, the status memo, the program-wide state of a run, and the
-// patch workflow that ties the commands to the store, the editors and the MIDI output.
+// The main window: the commands (tool buttons, menus, utility buttons), which of them are
+// usable, the status memo and ProgressBar1. The patch session, the output and the
+// reception do the work its commands ask for.
 
-#include <QHash>
 #include <QMainWindow>
 #include <QStyle>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
-#include "files/record_file.h"
-#include "model/parameter_store.h"
-#include "model/system_settings.h"
-#include "model/transmit.h"
+#include "app/patch_session.h"
+#include "app/shell_event.h"
 #include "protocol/typed_message.h"
+#include "settings/settings_registry.h"
 
 class QAction;
 class QMenu;
@@ -36,17 +34,15 @@ class TExEditForm;
 class TSysExReceiveForm;
 }
 
-namespace kq7::settings {
-class SettingsForm;
-class TMidiForm;
-class TUserScaleForm;
-}
-
 namespace kq7::app {
 
 class EditorHost;
 class MidiTransport;
+class OutputProgress;
 class PatchTransmitter;
+class Reception;
+class RecordFiles;
+class StatusLog;
 
 class TAboutBox;
 class TMIDI_DeviceForm;
@@ -65,29 +61,6 @@ struct ShellServices {
     midi::SimulatedUnit* simulator = nullptr;
 };
 
-// Moments after which commands become usable (or unusable again).
-enum class ShellEvent {
-    Start,
-    InputPortChosen,
-    OutputPortChosen,
-    DispatcherRan,
-    AlgorithmChosen,
-    FileOpened,
-    SavedAs,
-    SaveDeclined,
-    AlgorithmChoiceCancelled,
-    InputOpened,
-    ReceptionEnded,
-};
-
-// One kind of record file: patch, user scale or MIDI map.
-struct RecordFileKind {
-    files::RecordKind kind;
-    const char* filter;
-    const char* fileName;
-    const char* suffix;
-};
-
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -102,14 +75,9 @@ public:
     QObject* command(const QString& name) const;
     bool isCommandEnabled(const QString& name) const;
 
-    int algorithmType() const { return algorithmType_; }
-    bool hasUnsavedChanges() const { return unsaved_; }
-    const QString& currentFileName() const { return currentFile_; }
-    int inputPortIndex() const { return inputPort_; }
-    int outputPortIndex() const { return outputPort_; }
-    bool defaultsCaptured() const { return defaultsCaptured_; }
-    model::ParameterStore& store() { return store_; }
-    model::DefaultsTable& defaults() { return defaults_; }
+    // The patch being edited, its file and its defaults.
+    PatchSession& session() { return *session_; }
+    const PatchSession& session() const { return *session_; }
     QStringList propertyLines() const;
 
     // Opens a patch file named on the command line or handed over by a second start, as
@@ -145,8 +113,6 @@ Q_SIGNALS:
     void defaultsCaptureDone();
 
 private:
-    class ProgressOutput;
-
     void buildToolRow(QWidget* central);
     void buildUtilityArea(QWidget* central);
     void buildMenus();
@@ -156,77 +122,28 @@ private:
     QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
 
     void applyEnabling(ShellEvent event);
-    void appendLine(const QString& line);
-    void clearProperty();
-    void writeNotAvailable(const QString& what);
-
-    enum class SaveAnswer { NothingToSave, Saved, NotSaved, Declined };
-    SaveAnswer askToSaveChanges();
-    bool saveAs();
-    void sendAlgorithmType();
-    void loadDefaults();
-    void runDispatcher();
-    void transmitPatch();
-    // One output bracket around `walk`, with the progress bar and delivery reports.
-    struct Delivery {
-        bool opened;
-        int handed;     // messages handed to the output
-        int delivered;  // of them, delivered when the output closed
-    };
-    Delivery sendThroughOutput(const std::function<void(model::MessageSink&)>& walk);
-    // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
-    void runSettingsCommand(const char* window, const char* caption);
-    // Every settings window's values, and back.
-    model::UnitSetup unitSetup() const;
-    void setUnitSetup(const model::UnitSetup& setup);
-    void onMessageDelivered(int delivered, int total);
-    void onSysexReceived(const QByteArray& bytes);
     void setReceiveSpBtnDown(bool down);
-    void showTransmitProgress();
-
-    files::Record currentPatchRecord();
-    QString chooseSavePath(const RecordFileKind& kind);
-    QString chooseOpenPath(const RecordFileKind& kind);
-    bool writeRecord(const QString& path, const files::Record& record);
-    // `take` may refuse what was read (a reason); nothing is reported as opened then.
-    std::optional<files::Record> readRecord(
-        const QString& path, files::RecordKind kind,
-        const std::function<std::optional<std::string>(const files::Record&)>& take = {});
-    void saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots);
-    void openSettings(const RecordFileKind& kind,
-                      const std::function<std::optional<std::string>(const model::ParameterStore&)>& take);
-    void openPatch(const QString& path);
+    // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
+    void runSettingsCommand(const settings::SettingsWindowEntry& entry);
 
     ShellServices services_;
 
-    // Program-wide state of the run.
-    int algorithmType_ = -1;
-    bool unsaved_ = false;
-    QString currentFile_;
-    int inputPort_ = -1;
-    int outputPort_ = -1;
-    bool patchChanged_ = false;
-    model::ParameterStore store_;
-    model::DefaultsTable defaults_;
-    protocol::TypedMessageBuffer typed_;
-    bool inputOpen_ = false;
-    bool listening_ = false;
-    QString receivedText_;  // the last message received, as hexadecimal text
-
     QPlainTextEdit* property_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    int progressStep_ = 10;
-    int queuedProgress_ = 0;
-    bool transmitting_ = false;
-    int delivered_ = 0;
-    int deliveryTotal_ = 0;
+    std::unique_ptr<StatusLog> log_;
+    OutputProgress* output_ = nullptr;
+    Reception* reception_ = nullptr;
+    std::unique_ptr<RecordFiles> files_;
+    std::unique_ptr<PatchSession> session_;
+    protocol::TypedMessageBuffer typed_;
+    bool patchChanged_ = false;
+
     QTimer* timer1_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QList<QWidget*> utilityArea_;
 
     QStringList createdWindows_;
     bool windowsReady_ = false;
-    bool defaultsCaptured_ = false;
     TMIDI_DeviceForm* deviceForm_ = nullptr;
     tools::TExEditForm* exEdit_ = nullptr;
     tools::TSysExReceiveForm* receiveForm_ = nullptr;
@@ -234,9 +151,7 @@ private:
     TSoundCreateForm1* soundCreate1_ = nullptr;
     TSoundCreateForm2* soundCreate2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
-    QHash<QString, settings::SettingsForm*> settingsForms_;
-    settings::TUserScaleForm* userScaleForm_ = nullptr;  // their files fill them
-    settings::TMidiForm* midiForm_ = nullptr;
+    settings::SettingsWindows settingsWindows_;
     QWidget* helpWindow_ = nullptr;
     QDialog* simulatorMonitor_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 namespace kq7::app {
 
@@ -36,7 +36,7 @@ TMIDI_DeviceForm::TMIDI_DeviceForm(const QStringList& inputs, const QStringList&
     out_ = portList("MIDI_OUT_CHOICE", outputs, QStringLiteral("MIDI　出力デバイスの選択"), this);
     label2->setBuddy(out_);
 
-    QHBoxLayout* buttons = dialogButtonRow(this, {"OKBtn", "OK"}, &TMIDI_DeviceForm::OKBtnClick,
+    QHBoxLayout* buttons = ui::dialogButtonRow(this, {"OKBtn", "OK"}, &TMIDI_DeviceForm::OKBtnClick,
                                            {"CancelBtn", "Cancel"}, &TMIDI_DeviceForm::CancelBtnClick);
 
     auto* layout = new QVBoxLayout(this);

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "app/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 #include "ui/prompts.h"
-#include "app/radio_group.h"
+#include "ui/radio_group.h"
 
 namespace kq7::app {
 
@@ -20,7 +20,7 @@ TPatchSelectForm::TPatchSelectForm(ui::Prompts& prompts, QWidget* parent) : QDia
     setWindowTitle(QStringLiteral("Patch Select"));
     setFixedSize(244, 168);
 
-    bankSelect_ = new RadioGroup(QStringLiteral("Bank Select"),
+    bankSelect_ = new ui::RadioGroup(QStringLiteral("Bank Select"),
                                  {QStringLiteral("Preset A"), QStringLiteral("Preset B"), QStringLiteral("User A"),
                                   QStringLiteral("User B")},
                                  1, this);
@@ -48,7 +48,7 @@ TPatchSelectForm::TPatchSelectForm(ui::Prompts& prompts, QWidget* parent) : QDia
     grid->addWidget(label, 0, 1, Qt::AlignBottom);
     grid->addWidget(upDown_, 1, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
-    grid->addLayout(dialogButtonRow(this, {"Button1", "OK"}, &TPatchSelectForm::Button1Click, {"Button2", "Cancel"},
+    grid->addLayout(ui::dialogButtonRow(this, {"Button1", "OK"}, &TPatchSelectForm::Button1Click, {"Button2", "Cancel"},
                                     &TPatchSelectForm::Button2Click),
                     3, 0, 1, 2);
 }

@@ -17,8 +17,6 @@ class RadioGroup;
 namespace kq7::app {
 
 
-using ui::RadioGroup;
-
 class TPatchSelectForm : public QDialog {
     Q_OBJECT
 public:
@@ -37,7 +35,7 @@ public Q_SLOTS:
 
 private:
     ui::Prompts& prompts_;
-    RadioGroup* bankSelect_;
+    ui::RadioGroup* bankSelect_;
     QSpinBox* upDown_;
     QLineEdit* patchEdit_;
     bool accepted_ = false;

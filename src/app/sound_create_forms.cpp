@@ -8,12 +8,15 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/dialog_buttons.h"
-#include "app/radio_group.h"
+#include "ui/dialog_buttons.h"
+#include "ui/radio_group.h"
 #include "ui/drop_down.h"
+#include "ui/qt_text.h"
 #include "model/algorithms.h"
 
 namespace kq7::app {
+
+using ui::qs;
 
 namespace {
 
@@ -58,8 +61,6 @@ constexpr std::array<std::string_view, model::kAlgorithmCount> kBlockLists{
 };
 // clang-format on
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Page 2: the block list stands at (140, 60), right after its caption at (24, 60).
 constexpr int kMargin = 24;
 constexpr int kBlockListLeft = 140;
@@ -87,7 +88,7 @@ TSoundCreateForm1::TSoundCreateForm1(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("パッチの選択"));
     setFixedSize(295, 129);
 
-    selectPatch_ = new RadioGroup(QStringLiteral("Select Patch"),
+    selectPatch_ = new ui::RadioGroup(QStringLiteral("Select Patch"),
                                   {QStringLiteral("Select Patch"), QStringLiteral("KQ-7 Default")}, 1, this);
     selectPatch_->setObjectName(QStringLiteral("SelectPatch"));
     selectPatch_->setItemIndex(0);
@@ -95,7 +96,7 @@ TSoundCreateForm1::TSoundCreateForm1(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->addWidget(selectPatch_);
-    layout->addLayout(dialogButtonRow(this, {"Next", "Next"}, &TSoundCreateForm1::NextClick, {"Cancel", "Cancel"},
+    layout->addLayout(ui::dialogButtonRow(this, {"Next", "Next"}, &TSoundCreateForm1::NextClick, {"Cancel", "Cancel"},
                                       &TSoundCreateForm1::CancelClick));
 }
 
@@ -151,9 +152,9 @@ TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
     label2_->setWordWrap(true);
     label2_->move(kBlockListLeft, kBlockListTop);
 
-    auto* ok = namedButton("Button1", QStringLiteral("OK"), this);
+    auto* ok = ui::namedButton("Button1", QStringLiteral("OK"), this);
     ok->setDefault(true);
-    auto* cancel = namedButton("Button2", QStringLiteral("Cancel"), this);
+    auto* cancel = ui::namedButton("Button2", QStringLiteral("Cancel"), this);
     connect(ok, &QPushButton::clicked, this, &TSoundCreateForm2::Button1Click);
     connect(cancel, &QPushButton::clicked, this, &TSoundCreateForm2::Button2Click);
     const QSize size = ok->sizeHint().expandedTo(QSize(88, 0));

@@ -13,8 +13,6 @@ class RadioGroup;
 
 namespace kq7::app {
 
-using ui::RadioGroup;
-
 // The effect blocks that algorithm `type` offers, as page 2 shows them; empty outside 0..35.
 std::string_view algorithmBlockList(int type);
 
@@ -34,7 +32,7 @@ public Q_SLOTS:
     void CancelClick();
 
 private:
-    RadioGroup* selectPatch_;
+    ui::RadioGroup* selectPatch_;
     bool accepted_ = false;
     int source_ = SelectPatchSource;
 };

@@ -2,13 +2,10 @@
 // in one text file, opened back into the windows (nothing is sent) or sent as a whole.
 
 #include "app/main_form.h"
-
-#include <QProgressBar>
-
+#include "app/output_progress.h"
+#include "app/record_files.h"
+#include "app/status_log.h"
 #include "files/unit_setup_file.h"
-#include "settings/scale_midi_forms.h"
-#include "settings/snapshot_forms.h"
-#include "settings/system_forms.h"
 #include "ui/prompts.h"
 
 namespace kq7::app {
@@ -37,40 +34,15 @@ private:
 
 }  // namespace
 
-model::UnitSetup TMainForm::unitSetup() const {
-    return {.tuner = findChild<settings::TTunerSettingForm*>()->values(),
-            .effectsOff = findChild<settings::TEFFECTS_OFF_MD_Form*>()->values(),
-            .contrast = findChild<settings::TContrastForm*>()->values(),
-            .numberUpDown = findChild<settings::TNumberUDForm*>()->values(),
-            .control = findChild<settings::TControlForm*>()->values(),
-            .assignHold = findChild<settings::TAssignHoldForm*>()->values(),
-            .userScale = userScaleForm_->values(),
-            .globalSound = findChild<settings::TGlobalSoundSettingForm*>()->values(),
-            .midi = midiForm_->values()};
-}
-
-void TMainForm::setUnitSetup(const model::UnitSetup& s) {
-    findChild<settings::TTunerSettingForm*>()->setValues(s.tuner);
-    findChild<settings::TEFFECTS_OFF_MD_Form*>()->setValues(s.effectsOff);
-    findChild<settings::TContrastForm*>()->setValues(s.contrast);
-    findChild<settings::TNumberUDForm*>()->setValues(s.numberUpDown);
-    findChild<settings::TControlForm*>()->setValues(s.control);
-    findChild<settings::TAssignHoldForm*>()->setValues(s.assignHold);
-    userScaleForm_->setValues(s.userScale);
-    findChild<settings::TGlobalSoundSettingForm*>()->setValues(s.globalSound);
-    midiForm_->setValues(s.midi);
-}
-
 void TMainForm::SaveUnitSetupClick() {
-    const model::UnitSetup setup = unitSetup();
+    const model::UnitSetup setup = settingsWindows_.unitSetup();
     const QString path = ui::chooseSaveFile(services_.prompts, kSetupDialog);
     if (path.isEmpty()) return;
     if (const auto error = files::writeUnitSetupFile(path.toStdString(), setup)) {
-        services_.prompts.message(QStringLiteral("エラーが発生しました．ファイル操作を行えません．\n") +
-                                  QString::fromStdString(*error));
+        files_->reportError(*error);
         return;
     }
-    appendLine(path + QStringLiteral("を保存しました．"));
+    files_->reportSaved(path);
 }
 
 void TMainForm::OpenUnitSetupClick() {
@@ -78,25 +50,24 @@ void TMainForm::OpenUnitSetupClick() {
     if (path.isEmpty()) return;
     const files::UnitSetupRead read = files::readUnitSetupFile(path.toStdString());
     if (!read) {
-        services_.prompts.message(QStringLiteral("エラーが発生しました．ファイル操作を行えません．\n") +
-                                  QString::fromStdString(read.error));
+        files_->reportError(read.error);
         return;
     }
-    setUnitSetup(*read.setup);
-    appendLine(path + QStringLiteral("を開きました．"));
+    settingsWindows_.setUnitSetup(*read.setup);
+    files_->reportOpened(path);
 }
 
 void TMainForm::SendUnitSetupClick() {
-    const model::UnitSetup setup = unitSetup();
+    const model::UnitSetup setup = settingsWindows_.unitSetup();
     model::MessageRecorder count;
     model::sendUnitSetup(setup, count);
     const int total = static_cast<int>(count.messages.size());
-    progress_->setValue(0);
-    sendThroughOutput([&](model::MessageSink& output) {
+    output_->clear();
+    output_->send([&](model::MessageSink& output) {
         StepPerMessage steps(output, total);
         model::sendUnitSetup(setup, steps);
     });
-    appendLine(QStringLiteral("UNIT SETUP : %1 messages").arg(total));
+    log_->append(QStringLiteral("UNIT SETUP : %1 messages").arg(total));
 }
 
 }  // namespace kq7::app

@@ -46,15 +46,23 @@ bool hasEditorWindow(int algorithmType) { return forms::windowTable(algorithmTyp
 
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
                      model::DefaultsTable& defaults) {
-    std::vector<EditorWindow*> ordered;
-    for (auto* w : windows)
-        if (w && model::isValidAlgorithm(w->algorithmType())) ordered.push_back(w);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const EditorWindow* a, const EditorWindow* b) { return a->algorithmType() < b->algorithmType(); });
-    for (auto* w : ordered) {
-        w->capture(store);
-        defaults.storeColumn(w->algorithmType(), store);
-    }
+    captureDefaults(
+        [windows](int type, model::ParameterStore& into) {
+            bool found = false;
+            for (auto* w : windows) {
+                if (!w || w->algorithmType() != type) continue;
+                w->capture(into);
+                found = true;
+            }
+            return found;
+        },
+        store, defaults);
+}
+
+void captureDefaults(const std::function<bool(int algorithmType, model::ParameterStore& store)>& capture,
+                     model::ParameterStore& store, model::DefaultsTable& defaults) {
+    for (int type = 0; type < model::kAlgorithmCount; ++type)
+        if (capture(type, store)) defaults.storeColumn(type, store);
 }
 
 }  // namespace kq7::editors

@@ -1,6 +1,7 @@
 #pragma once
 // The editor windows of the algorithms, as the application shell uses them.
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -20,5 +21,9 @@ bool hasEditorWindow(int algorithmType);
 // order: each window is captured into `store` and the whole store becomes its column.
 void captureDefaults(std::span<EditorWindow* const> windows, model::ParameterStore& store,
                      model::DefaultsTable& defaults);
+// The same over windows reached by AlgorithmType: `capture` fills `store` from the window
+// of a type and returns false when that type has no window.
+void captureDefaults(const std::function<bool(int algorithmType, model::ParameterStore& store)>& capture,
+                     model::ParameterStore& store, model::DefaultsTable& defaults);
 
 }  // namespace kq7::editors

@@ -10,10 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "settings/patch_name_form.h"
-#include "settings/scale_midi_forms.h"
-#include "settings/snapshot_forms.h"
-#include "settings/system_forms.h"
+#include "settings/settings_registry.h"
 #include "ui/qt_prompts.h"
 
 using namespace kq7::settings;
@@ -28,17 +25,8 @@ int main(int argc, char** argv) {
     }
     kq7::ui::QtPrompts prompts;
     std::vector<std::unique_ptr<SettingsForm>> windows;
-    windows.push_back(std::make_unique<TTunerSettingForm>(prompts));
-    windows.push_back(std::make_unique<TEFFECTS_OFF_MD_Form>());
-    windows.push_back(std::make_unique<TContrastForm>());
-    windows.push_back(std::make_unique<TNumberUDForm>());
-    windows.push_back(std::make_unique<TControlForm>());
-    windows.push_back(std::make_unique<TAssignHoldForm>());
-    windows.push_back(std::make_unique<TUserScaleForm>());
-    windows.push_back(std::make_unique<TMidiForm>());
-    windows.push_back(std::make_unique<TGlobalSoundSettingForm>());
-    windows.push_back(std::make_unique<TPatchNameForm>());
-    windows.push_back(std::make_unique<TCategoryTypeForm>());
+    for (const SettingsWindowEntry& entry : settingsWindowEntries())
+        windows.emplace_back(entry.create(prompts, nullptr));
     bool ok = true;
     auto save = [&](QWidget& w, const QString& name) {
         QApplication::processEvents();

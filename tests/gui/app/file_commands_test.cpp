@@ -61,16 +61,16 @@ TEST_F(FileCommandsTest, SaveAsOpenAndSaveRoundTripByteForByte) {
     EXPECT_EQ(saved.left(4), QByteArray(4, '\0')) << "AlgorithmType 0";
     EXPECT_EQ(property().last(), file + "を保存しました．");
     EXPECT_EQ(prompts.callsOf("save")[0], (PromptCall{"save", "KQ-7 Editorﾌｧｲﾙ(*.KQ7)", "*.kq7"}));
-    EXPECT_EQ(form->currentFileName(), file);
-    EXPECT_FALSE(form->hasUnsavedChanges());
+    EXPECT_EQ(form->session().currentFileName(), file);
+    EXPECT_FALSE(form->session().hasUnsavedChanges());
 
     // Another sound, then the file again: its algorithm and values come back.
     createSound(3, [](auto&) { return true; });
     open(file);
     EXPECT_EQ(property().last(), file + "を開きました．");
-    EXPECT_EQ(form->algorithmType(), 0);
+    EXPECT_EQ(form->session().algorithmType(), 0);
     EXPECT_EQ(editors.controls[0], (FakeEditors::Controls{5, -60, 7, 1}));
-    EXPECT_TRUE(form->hasUnsavedChanges()) << "opening leaves the unsaved-changes flag alone";
+    EXPECT_TRUE(form->session().hasUnsavedChanges()) << "opening leaves the unsaved-changes flag alone";
     EXPECT_EQ(midi.sent.size(), 10u) << "opening sends nothing";
 
     QFile::remove(file);
@@ -96,7 +96,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingAndNoShowsTheDialogAgain) {
     EXPECT_EQ(prompts.callsOf("question")[0].text, existing + "はすでに存在します.上書きしますか？");
     EXPECT_EQ(readAll(existing), "keep me");
     EXPECT_EQ(readAll(path("new.kq7")).size(), 2052);
-    EXPECT_EQ(form->currentFileName(), path("new.kq7"));
+    EXPECT_EQ(form->session().currentFileName(), path("new.kq7"));
 
     prompts.saveNames = {existing};
     prompts.answers = {true};
@@ -143,16 +143,16 @@ TEST_F(FileCommandsTest, RefusedFilesNameTheFileAndChangeNothing) {
         }
         prompts.calls.clear();
         const QStringList before = property();
-        const model::ParameterStore store = form->store();
+        const model::ParameterStore store = form->session().store();
         open(file);
         const auto messages = prompts.callsOf("message");
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_TRUE(messages[0].text.startsWith("エラーが発生しました．ファイル操作を行えません．")) << c.name;
         EXPECT_TRUE(messages[0].text.contains(file)) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(c.reason)) << messages[0].text.toStdString();
-        EXPECT_EQ(form->algorithmType(), 0) << c.name;
-        EXPECT_EQ(form->currentFileName(), current) << c.name;
-        EXPECT_TRUE(form->store() == store) << c.name;
+        EXPECT_EQ(form->session().algorithmType(), 0) << c.name;
+        EXPECT_EQ(form->session().currentFileName(), current) << c.name;
+        EXPECT_TRUE(form->session().store() == store) << c.name;
         EXPECT_EQ(property(), before) << c.name;
     }
     expectScriptDone();
@@ -164,8 +164,8 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheFileNameAndTheUnsavedFlag) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith("エラーが発生しました．ファイル操作を行えません．"));
     EXPECT_TRUE(messages[0].text.contains("x.kq7"));
-    EXPECT_TRUE(form->currentFileName().isEmpty());
-    EXPECT_TRUE(form->hasUnsavedChanges());
+    EXPECT_TRUE(form->session().currentFileName().isEmpty());
+    EXPECT_TRUE(form->session().hasUnsavedChanges());
     EXPECT_FALSE(form->isCommandEnabled("save1"));
     expectScriptDone();
 }
@@ -192,7 +192,7 @@ TEST_F(FileCommandsTest, UserScaleAndMidiMapFilesHoldTheirWindowsValuesAndComeBa
     map.patches[8] = 100;
     map.patches[127] = 41;
     midiForm->setValues(map);
-    const model::ParameterStore patchStore = form->store();
+    const model::ParameterStore patchStore = form->session().store();
 
     const QString scaleFile = path("scale.kqu"), mapFile = path("map.kqm");
     prompts.saveNames.push_back(scaleFile);
@@ -218,7 +218,7 @@ TEST_F(FileCommandsTest, UserScaleAndMidiMapFilesHoldTheirWindowsValuesAndComeBa
     EXPECT_EQ(scales->values(), scale);
     EXPECT_EQ(midiForm->values(), map);
     EXPECT_EQ(property().last(), mapFile + "を開きました．");
-    EXPECT_TRUE(form->store() == patchStore) << "the patch's store is left alone";
+    EXPECT_TRUE(form->session().store() == patchStore) << "the patch's store is left alone";
     EXPECT_TRUE(midi.sent.size() == 1 + 4) << "opening sends nothing (the sound's five messages only)";
     expectScriptDone();
 }
@@ -295,14 +295,14 @@ TEST_F(FileCommandsTest, AUnitSetupIsSavedAsTextOpenedIntoEveryWindowAndSentWhol
     up.items.fill(30);
     scales->setValues(up);
     const auto sentBefore = midi.sent.size();
-    const model::ParameterStore storeBefore = form->store();
+    const model::ParameterStore storeBefore = form->session().store();
     prompts.openNames.push_back(file);
     form->findChild<QAction*>("OpenUnitSetup")->trigger();
     EXPECT_EQ(contrast->values().contrast, 7);
     EXPECT_EQ(midiForm->values(), map);
     EXPECT_EQ(scales->values(), model::UserScaleSetting{});
     EXPECT_EQ(midi.sent.size(), sentBefore);
-    EXPECT_TRUE(form->store() == storeBefore);
+    EXPECT_TRUE(form->session().store() == storeBefore);
 
     // A damaged file changes nothing and says where.
     const QString bad = path("bad.kq7setup");
@@ -360,13 +360,13 @@ TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
     for (const Case& c : cases) {
         saveAs(dir.filePath(QStringLiteral("before%1.kq7").arg(++round)));
         createSound(3, [](auto&) { return true; });
-        ASSERT_TRUE(form->hasUnsavedChanges()) << c.what;
+        ASSERT_TRUE(form->session().hasUnsavedChanges()) << c.what;
         prompts.calls.clear();
         prompts.answers.push_back(c.answer);
         if (c.saveAs) prompts.saveNames.push_back(*c.saveAs ? path(c.saveAs) : QString());
         form->openPatchFromOutside(file);
         EXPECT_EQ(prompts.textsOf("question"), QStringList{"設定が変更されています保存しますか？"}) << c.what;
-        EXPECT_EQ(form->algorithmType(), c.opens ? 0 : 3) << c.what;
+        EXPECT_EQ(form->session().algorithmType(), c.opens ? 0 : 3) << c.what;
         if (c.saveAs && *c.saveAs) {
             EXPECT_EQ(readAll(path(c.saveAs)).left(4), QByteArray("\x03\0\0\0", 4)) << c.what;
         }
@@ -378,7 +378,7 @@ TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
     prompts.calls.clear();
     form->openPatchFromOutside(file);
     EXPECT_TRUE(prompts.calls.empty());
-    EXPECT_EQ(form->currentFileName(), file);
+    EXPECT_EQ(form->session().currentFileName(), file);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(HandoverTest, AFileGivenToASecondStartOpensInTheRunningCopy) {
     // The second start may be given the file relative to its own working folder.
     for (const QString& argument : {patch, QStringLiteral("lead.KQ7")}) {
         first.mainForm->openPatchFromOutside(writePatch("other.KQ7", 0));
-        ASSERT_EQ(first.mainForm->algorithmType(), 0);
+        ASSERT_EQ(first.mainForm->session().algorithmType(), 0);
 
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -66,8 +66,8 @@ TEST_F(HandoverTest, AFileGivenToASecondStartOpensInTheRunningCopy) {
         ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 20000)) << "it ends at once";
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
-        EXPECT_TRUE(waitUntil([&] { return first.mainForm->currentFileName() == patch; }, 10000)) << argument.toStdString();
-        EXPECT_EQ(first.mainForm->algorithmType(), 3);
+        EXPECT_TRUE(waitUntil([&] { return first.mainForm->session().currentFileName() == patch; }, 10000)) << argument.toStdString();
+        EXPECT_EQ(first.mainForm->session().algorithmType(), 3);
         EXPECT_TRUE(prompts.calls.empty()) << "the second start says nothing";
     }
 }
@@ -76,21 +76,21 @@ TEST_F(HandoverTest, AFileOpensAfterTheDefaultsAreCapturedAndNoModalWindowIsOpen
     Shell shell = startShell(services(), options());
     ASSERT_TRUE(shell.mainForm);
     TMainForm& form = *shell.mainForm;
-    ASSERT_FALSE(form.defaultsCaptured());
+    ASSERT_FALSE(form.session().defaultsCaptured());
     const QString patch = writePatch("lead.KQ7", 3);
 
     QDialog modal(&form);
     modal.setModal(true);
     modal.show();
     openWhenReady(form, patch);
-    EXPECT_TRUE(form.currentFileName().isEmpty()) << "the defaults are still to be captured";
-    ASSERT_TRUE(waitUntil([&] { return form.defaultsCaptured(); }, 10000));
+    EXPECT_TRUE(form.session().currentFileName().isEmpty()) << "the defaults are still to be captured";
+    ASSERT_TRUE(waitUntil([&] { return form.session().defaultsCaptured(); }, 10000));
     waitUntil([] { return false; }, 600);
-    EXPECT_TRUE(form.currentFileName().isEmpty()) << "a modal window is open";
+    EXPECT_TRUE(form.session().currentFileName().isEmpty()) << "a modal window is open";
 
     modal.hide();
-    EXPECT_TRUE(waitUntil([&] { return form.currentFileName() == patch; }, 5000));
-    EXPECT_EQ(form.algorithmType(), 3);
+    EXPECT_TRUE(waitUntil([&] { return form.session().currentFileName() == patch; }, 5000));
+    EXPECT_EQ(form.session().algorithmType(), 3);
 }
 
 TEST(HandoverServer, TakesOnlyAWholeRequestOfItsOwnKind) {

@@ -243,12 +243,12 @@ TEST_F(ShellTest, SoundCreateSendsTheAlgorithmThenTheEditedPatchFromTheDefaults)
     };
     choosePorts(-1, 1);
     form->Timer1Timer();  // the defaults of every window
-    ASSERT_TRUE(form->defaultsCaptured());
+    ASSERT_TRUE(form->session().defaultsCaptured());
     for (const Case& c : cases) {
         midi.sent.clear();
         midi.log.clear();
         editors.controls[c.type] = {-5, -5, -5, -5};  // left over from an earlier edit
-        if (form->hasUnsavedChanges()) prompts.answers.push_back(false);
+        if (form->session().hasUnsavedChanges()) prompts.answers.push_back(false);
         createSound(c.type, [](FakeEditors::Controls& controls) {
             controls[1] = 77;
             return true;
@@ -261,8 +261,8 @@ TEST_F(ShellTest, SoundCreateSendsTheAlgorithmThenTheEditedPatchFromTheDefaults)
         EXPECT_EQ(midi.log, (std::vector<QString>{"open 1", "close", "open 1", "close"}));
         EXPECT_EQ(editors.shown.back(), c.type);
         EXPECT_EQ(property().first(), c.nameLine);
-        EXPECT_EQ(form->algorithmType(), c.type);
-        EXPECT_TRUE(form->hasUnsavedChanges());
+        EXPECT_EQ(form->session().algorithmType(), c.type);
+        EXPECT_TRUE(form->session().hasUnsavedChanges());
         auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
         EXPECT_EQ(transmitter.progressSeen, (std::vector<int>{10, 20, 30, 40}));
         EXPECT_EQ(bar->value(), 40);
@@ -304,7 +304,7 @@ TEST_F(ShellTest, CancelInTheEditorRestoresItsControlsAndWritesTheCancelText) {
                                        "エフェクトの設定を行うには右クリックして下さい。"}));
     EXPECT_EQ(midi.sent.size(), sentBefore) << "Cancel sends nothing";
     EXPECT_EQ(transmitter.transmitted.size(), 1u);
-    EXPECT_TRUE(form->hasUnsavedChanges());
+    EXPECT_TRUE(form->session().hasUnsavedChanges());
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
     expectScriptDone();
 }
@@ -395,7 +395,7 @@ TEST_F(ShellTest, CancelledChoicesEndSoundCreateWithTheirTexts) {
     form->SoundCreateClick();
     EXPECT_EQ(property(), QStringList{"アルゴリズムタイプの選択はキャンセルされました。"});
     EXPECT_EQ(midi.sent, (std::vector<Bytes>{{0xB0, 0x00, 0x02}, {0xC0, 0x00}}));
-    EXPECT_EQ(form->algorithmType(), -1);
+    EXPECT_EQ(form->session().algorithmType(), -1);
     expectScriptDone();
 }
 
@@ -418,7 +418,7 @@ TEST_F(ShellTest, UnsavedChangesPromptPaths) {
         choosePorts(-1, 1);
         prompts.calls.clear();
         createSound(0, [](auto&) { return true; });
-        ASSERT_TRUE(form->hasUnsavedChanges());
+        ASSERT_TRUE(form->session().hasUnsavedChanges());
         prompts.answers.push_back(c.answer);
         if (c.answer) prompts.saveNames.push_back(c.saveName);
         prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) { click(d, "Cancel"); }});
@@ -427,7 +427,7 @@ TEST_F(ShellTest, UnsavedChangesPromptPaths) {
         ASSERT_EQ(questions.size(), 1u) << c.what;
         EXPECT_EQ(questions[0].text, "設定が変更されています保存しますか？");
         EXPECT_EQ(!c.saveName.isEmpty() && QFileInfo::exists(c.saveName), c.saved) << c.what;
-        EXPECT_EQ(form->hasUnsavedChanges(), c.unsavedAfter) << c.what;
+        EXPECT_EQ(form->session().hasUnsavedChanges(), c.unsavedAfter) << c.what;
         EXPECT_EQ(form->isCommandEnabled("save1"), c.saveEnabledAfter) << c.what;
         EXPECT_EQ(form->isCommandEnabled("SaveBtn"), c.saveEnabledAfter) << c.what;
         expectScriptDone();
@@ -466,7 +466,7 @@ TEST_F(ShellTest, ExitAsksOnceAboutUnsavedChangesAndStaysOnlyWhenTheSaveWasNotDo
         form->ExitX1Click();
         EXPECT_EQ(prompts.callsOf("question").size(), 1u) << c.what;
         EXPECT_EQ(!form->isVisible(), c.closed) << c.what;
-        EXPECT_EQ(form->hasUnsavedChanges(), c.saveName.isEmpty() || !QFileInfo::exists(c.saveName)) << c.what;
+        EXPECT_EQ(form->session().hasUnsavedChanges(), c.saveName.isEmpty() || !QFileInfo::exists(c.saveName)) << c.what;
         expectScriptDone();
         prompts.calls.clear();
     }
@@ -489,7 +489,7 @@ TEST(ShellTimer, DefaultsAreCapturedOnceOnlyAfterTheWindowsExist) {
     FakeTransmitter transmitter;
     TMainForm form({prompts, midi, editors, transmitter});
     form.Timer1Timer();
-    EXPECT_FALSE(form.defaultsCaptured()) << "a tick before the windows exist changes nothing";
+    EXPECT_FALSE(form.session().defaultsCaptured()) << "a tick before the windows exist changes nothing";
 
     QSignalSpy done(&form, &TMainForm::defaultsCaptureDone);
     form.createWindows(SystemFacts{});
@@ -497,13 +497,13 @@ TEST(ShellTimer, DefaultsAreCapturedOnceOnlyAfterTheWindowsExist) {
     EXPECT_FALSE(form.findChild<QTimer*>("Timer1")->isActive());
     model::ParameterStore store;
     for (int type : {0, 3}) {
-        form.defaults().loadColumn(type, store);
+        form.session().defaults().loadColumn(type, store);
         const auto initial = FakeEditors::initialControls(type);
         for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(store.get(slot), initial[slot]) << type << "/" << slot;
     }
     editors.controls[0] = {9, 9, 9, 9};
     QTest::qWait(300);
-    form.defaults().loadColumn(0, store);
+    form.session().defaults().loadColumn(0, store);
     EXPECT_EQ(store.get(0), 1) << "the capture runs once";
     EXPECT_EQ(done.count(), 1);
 }

@@ -3,6 +3,10 @@
 // progress and log lines; Cancel sends nothing.
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSlider>
@@ -120,6 +124,44 @@ TEST_F(SettingsCommandsTest, EveryButtonAndMenuItemOpensItsWindowAndOkSendsItsMe
                 EXPECT_EQ(bar()->maximum(), c.maximum);
             }
         }
+    }
+}
+
+// The utility area: TUNER, GLOBAL and MIDI down the left, the SYSTEM group in the middle
+// (three rows, filled a column at a time), PATCH NAME and CATEGORY TYPE down the right; the
+// menu lists them in the same order with two separators.
+TEST_F(SettingsCommandsTest, UtilityButtonsAndMenuItemsStandInTheirOrder) {
+    QStringList menu;
+    for (QAction* a : form->findChild<QMenu*>("UtilitySetting1Menu")->actions())
+        menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(menu.join(' ').toStdString(),
+              "TUNER1 GLOBAL1 MIDI1 - PATCHNAME1 CATEGORYTYPE1 - Effects1 Contrast1 AssignHold1 CONTRO1 NUMBERUD1 UserScale1");
+
+    struct Place {
+        const char* button;
+        bool inSystemGroup;
+        int row;
+        int column;
+    };
+    const Place places[] = {
+        {"TunerBt", false, 0, 0},         {"GlobalBt", false, 1, 0},     {"MidiBt", false, 2, 0},
+        {"PatchNameBt", false, 0, 2},     {"CategoryTypeBt", false, 1, 2}, {"SystemEffectsBt", true, 0, 0},
+        {"ContrastBt", true, 1, 0},       {"AssignHoldBt", true, 2, 0},  {"ControlBt", true, 0, 1},
+        {"NumberUDBt", true, 1, 1},       {"UserScaleBt", true, 2, 1},
+    };
+    auto* system = form->findChild<QGroupBox*>("System_GroupBox");
+    auto* area = form->findChild<QFrame*>("Bevel1");
+    for (const Place& p : places) {
+        auto* button = form->findChild<QToolButton*>(p.button);
+        ASSERT_NE(button, nullptr) << p.button;
+        auto* grid = qobject_cast<QGridLayout*>((p.inSystemGroup ? static_cast<QWidget*>(system) : area)->layout());
+        ASSERT_NE(grid, nullptr) << p.button;
+        const int index = grid->indexOf(button);
+        ASSERT_GE(index, 0) << p.button;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        EXPECT_EQ(row, p.row) << p.button;
+        EXPECT_EQ(column, p.column) << p.button;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/radio_group.h"
+#include "ui/radio_group.h"
 #include "app/startup.h"
 #include "protocol/message.h"
 
@@ -39,7 +39,7 @@ void choose(QDialog& dialog, const char* list, int index) {
 }
 
 void pick(QDialog& dialog, const char* radioGroup, int index) {
-    if (auto* g = child<RadioGroup>(dialog, radioGroup)) g->setItemIndex(index);
+    if (auto* g = child<ui::RadioGroup>(dialog, radioGroup)) g->setItemIndex(index);
 }
 
 bool FakeTransport::openOutput(int outputIndex) {

@@ -13,6 +13,7 @@
 #include "app/editor_host.h"
 #include "app/midi_transport.h"
 #include "app/patch_transmitter.h"
+#include "app/status_log.h"
 #include "support/scripted_prompts.h"
 #include "ui/prompts.h"
 
@@ -92,6 +93,14 @@ public:
     std::function<int()> progressValue;
 
     void transmit(int type, model::ParameterStore& store, PatchOutput& output) override;
+};
+
+// The status memo as a list of lines.
+class ListLog final : public StatusLog {
+public:
+    QStringList lines;
+    void clear() override { lines.clear(); }
+    void append(const QString& line) override { lines << line; }
 };
 
 std::vector<std::uint8_t> patchMessage(int slot, std::int32_t value);

@@ -80,7 +80,7 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     ASSERT_GE(got.size(), 13u);
     EXPECT_EQ(got.front(), protocol::parameterMessage({0x20, 0x00, 0x00}, 0, 4)) << "the algorithm first";
     // Then exactly the model's transmit of the store the window was captured into.
-    model::ParameterStore sent = form->store();
+    model::ParameterStore sent = form->session().store();
     model::MessageRecorder expected;
     model::transmit(0, sent, expected);
     EXPECT_EQ(std::vector<Bytes>(got.begin() + 1, got.end()), expected.messages);
@@ -117,7 +117,7 @@ TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWho
     prompts.openNames.push_back(file);
     form->OpenBtnClick();
     EXPECT_EQ(bar(*window, "Sustain_Threshold_Bar")->value(), -70);
-    EXPECT_EQ(form->currentFileName(), file);
+    EXPECT_EQ(form->session().currentFileName(), file);
 }
 
 // Every settings window, confirmed with changed values, leaves the unit holding them.
@@ -212,11 +212,11 @@ TEST_P(SimulatedUnitWindowFlow, TheWizardOpensTheWindowAndOkSendsItsDefaults) {
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), protocol::parameterMessage({0x20, 0x00, 0x00}, type, 4)) << "the algorithm first";
     model::MessageRecorder expected;
-    model::transmit(type, form->store(), expected);
+    model::transmit(type, form->session().store(), expected);
     EXPECT_EQ(std::vector<Bytes>(got.begin() + 1, got.end()), expected.messages);
     const auto defaults = forms::windowDefaults(type);
     for (const auto& entry : model::slotMap(type))
-        EXPECT_EQ(form->store().get(entry.slot), defaults->get(entry.slot)) << entry.control;
+        EXPECT_EQ(form->session().store().get(entry.slot), defaults->get(entry.slot)) << entry.control;
     EXPECT_EQ(service.simulator().malformedCount(), 0u);
 }
 

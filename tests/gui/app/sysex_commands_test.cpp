@@ -5,8 +5,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/reception.h"
+#include "protocol/typed_message.h"
 #include "shell_fixture.h"
+#include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
+#include "tools/sys_ex_receive_form.h"
 
 namespace kq7::app::testing {
 namespace {
@@ -148,6 +152,44 @@ TEST_F(SysexCommandsTest, AFailedInputOpenLeavesTheButtonsAsTheyWere) {
     receiveSp()->click();
     EXPECT_FALSE(receiveSp()->isChecked());
     expectScriptDone();
+}
+
+// Reception on its own: only what arrives while the reception window is up is kept, the
+// last message of it; what the service delivers before or after changes nothing.
+TEST(Reception, OnlyAMessageWhileTheReceptionWindowIsUpIsKept) {
+    ScriptedPrompts prompts;
+    FakeTransport midi;
+    ListLog log;
+    tools::TSysExReceiveForm receiveForm;
+    protocol::TypedMessageBuffer typed;
+    tools::TExEditForm exEdit(typed, prompts);
+    Reception reception(midi, prompts, log);
+    reception.setWindows(receiveForm, exEdit);
+    reception.setPort(0);
+    const auto message = [](char id) { return QByteArray("\xF0\x7D") + id + QByteArray("\xF7"); };
+
+    Q_EMIT midi.sysexReceived(message(1));
+    ASSERT_TRUE(reception.open());
+    Q_EMIT midi.sysexReceived(message(2));
+    prompts.windows.push_back({"TSysExReceiveForm", [&](QDialog& d) {
+                                   Q_EMIT midi.sysexReceived(message(3));
+                                   Q_EMIT midi.sysexReceived(message(4));
+                                   click(d, "complete");
+                               }});
+    QString shown;
+    prompts.windows.push_back({"TExEditForm", [&](QDialog& d) {
+                                   shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
+                                   click(d, "CloseBt");
+                               }});
+    reception.listen();
+    Q_EMIT midi.sysexReceived(message(5));
+
+    EXPECT_EQ(shown, "F0 7D 04 F7 ");
+    EXPECT_EQ(reception.receivedText(), "F0 7D 04 F7 ");
+    EXPECT_EQ(log.lines, (QStringList{"MIDI入力を開きました．受信開始ボタンで受信を始めます．", "4バイト受信しました．"}));
+    EXPECT_FALSE(reception.isOpen());
+    EXPECT_FALSE(reception.isListening());
+    EXPECT_TRUE(prompts.allAnswered()) << prompts.unexpected.join(", ").toStdString();
 }
 
 }  // namespace

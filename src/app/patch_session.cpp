@@ -1,0 +1,136 @@
+#include "app/patch_session.h"
+
+#include "app/editor_host.h"
+#include "app/midi_transport.h"
+#include "app/output_progress.h"
+#include "app/patch_transmitter.h"
+#include "app/status_log.h"
+#include "editors/editors.h"
+#include "model/algorithms.h"
+#include "model/transmit.h"
+#include "ui/prompts.h"
+#include "ui/qt_text.h"
+
+namespace kq7::app {
+
+PatchSession::PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent)
+    : parts_(parts), onEvent_(std::move(onEvent)), files_(parts.prompts, parts.log) {}
+
+void PatchSession::notify(ShellEvent event) {
+    if (onEvent_) onEvent_(event);
+}
+
+void PatchSession::captureDefaults() {
+    EditorHost& editors = parts_.editors;
+    editors::captureDefaults(
+        [&editors](int type, model::ParameterStore& store) {
+            if (!editors.hasEditorWindow(type)) return false;
+            editors.capture(type, store);
+            return true;
+        },
+        store_, defaults_);
+    defaultsCaptured_ = true;
+}
+
+void PatchSession::chooseAlgorithm(int algorithmType) {
+    algorithmType_ = algorithmType;
+    sendAlgorithmType();
+    defaults_.loadColumn(algorithmType_, store_);
+    parts_.editors.restore(algorithmType_, store_);
+    runDispatcher();
+}
+
+void PatchSession::sendAlgorithmType() {
+    MidiTransport& midi = parts_.midi;
+    midi.openOutput(parts_.output.port());
+    midi.sendParameterMessage(model::algorithmTypeMessage(algorithmType_));
+    midi.closeOutput();
+    showAlgorithm();
+}
+
+void PatchSession::showAlgorithm() {
+    const auto algorithm = model::algorithm(algorithmType_);
+    parts_.log.clear();
+    parts_.log.append(QStringLiteral("AlgorithmType = ") + (algorithm ? ui::qs(algorithm->nameText) : QString()));
+}
+
+void PatchSession::runDispatcher() {
+    parts_.output.startPatch();
+    const int type = algorithmType_;
+    if (model::isValidAlgorithm(type)) {
+        EditorHost& editors = parts_.editors;
+        editors.capture(type, store_);
+        if (editors.runEditor(type)) {
+            editors.capture(type, store_);
+            showAlgorithm();
+            transmitPatch();
+        } else {
+            editors.restore(type, store_);
+            showAlgorithm();
+            parts_.log.append(QString());
+            parts_.log.append(QStringLiteral("エフェクトの設定はキャンセルされました。"));
+            parts_.log.append(QStringLiteral("エフェクトの設定を行うには右クリックして下さい。"));
+        }
+    }
+    unsaved_ = true;
+    notify(ShellEvent::DispatcherRan);
+}
+
+void PatchSession::transmitPatch() {
+    const OutputProgress::Delivery sent = parts_.output.send(
+        [this](model::MessageSink& output) { parts_.transmitter.transmit(algorithmType_, store_, output); });
+    // A failed open has written its own line.
+    if (!sent.opened) return;
+    if (sent.delivered >= sent.handed)
+        parts_.log.append(QStringLiteral("エフェクトの設定を送信しました（%1 メッセージ）。").arg(sent.delivered));
+    else
+        parts_.log.append(QStringLiteral("エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
+                              .arg(sent.delivered)
+                              .arg(sent.handed));
+}
+
+PatchSession::SaveAnswer PatchSession::askToSaveChanges() {
+    if (!unsaved_) return SaveAnswer::NothingToSave;
+    if (!parts_.prompts.askYesNo(QStringLiteral("設定が変更されています保存しますか？"))) return SaveAnswer::Declined;
+    return saveAs() ? SaveAnswer::Saved : SaveAnswer::NotSaved;
+}
+
+files::Record PatchSession::currentPatchRecord() {
+    if (model::isValidAlgorithm(algorithmType_)) parts_.editors.capture(algorithmType_, store_);
+    return {.head = algorithmType_, .store = store_};
+}
+
+bool PatchSession::saveAs() {
+    const files::Record record = currentPatchRecord();
+    const QString path = files_.chooseSavePath(kPatchFile);
+    if (path.isEmpty() || !files_.write(path, record)) return false;
+    currentFile_ = path;
+    unsaved_ = false;
+    notify(ShellEvent::SavedAs);
+    return true;
+}
+
+void PatchSession::save() { files_.write(currentFile_, currentPatchRecord()); }
+
+void PatchSession::open() {
+    const QString path = files_.chooseOpenPath(kPatchFile);
+    if (!path.isEmpty()) openFile(path);
+}
+
+void PatchSession::openFromOutside(const QString& path) {
+    // Leaving unsaved edits after "Yes" when they could not be saved would lose them.
+    if (askToSaveChanges() == SaveAnswer::NotSaved) return;
+    openFile(path);
+}
+
+void PatchSession::openFile(const QString& path) {
+    const auto record = files_.read(path, files::RecordKind::Patch);
+    if (!record) return;
+    currentFile_ = path;
+    algorithmType_ = record->head;
+    store_ = record->store;
+    parts_.editors.restore(algorithmType_, store_);
+    notify(ShellEvent::FileOpened);
+}
+
+}  // namespace kq7::app

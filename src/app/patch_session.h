@@ -1,0 +1,86 @@
+#pragma once
+// The patch being edited in a run: its algorithm, its values, the defaults of every
+// editor window, the file it belongs to and whether it has unsaved changes; and what the
+// user does with it: choose an algorithm, edit it in its window and send it, open and
+// save it. The main window shows it and passes its commands here.
+
+#include <QString>
+#include <functional>
+
+#include "app/record_files.h"
+#include "app/shell_event.h"
+#include "model/parameter_store.h"
+
+namespace kq7::ui {
+class Prompts;
+}
+
+namespace kq7::app {
+
+class EditorHost;
+class MidiTransport;
+class OutputProgress;
+class PatchTransmitter;
+class StatusLog;
+
+class PatchSession {
+public:
+    struct Parts {
+        ui::Prompts& prompts;
+        MidiTransport& midi;
+        EditorHost& editors;
+        PatchTransmitter& transmitter;
+        OutputProgress& output;
+        StatusLog& log;
+    };
+    // `onEvent` hears the moments that change which commands are usable.
+    explicit PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent = {});
+
+    int algorithmType() const { return algorithmType_; }
+    bool hasUnsavedChanges() const { return unsaved_; }
+    const QString& currentFileName() const { return currentFile_; }
+    model::ParameterStore& store() { return store_; }
+    model::DefaultsTable& defaults() { return defaults_; }
+    bool defaultsCaptured() const { return defaultsCaptured_; }
+
+    // The start-up capture: every editor window's values become its defaults column.
+    void captureDefaults();
+
+    // A new sound: the algorithm message, the algorithm's defaults, then its editor.
+    void chooseAlgorithm(int algorithmType);
+    // The effect setting: the editor window of the current algorithm; OK sends the patch.
+    void runDispatcher();
+
+    enum class SaveAnswer { NothingToSave, Saved, NotSaved, Declined };
+    // Before unsaved changes would be left: "Yes" saves them under a chosen name.
+    SaveAnswer askToSaveChanges();
+    bool saveAs();
+    void save();
+    // File > Open: the open dialog, then the file.
+    void open();
+    void openFile(const QString& path);
+    // A file chosen outside the program: unsaved changes are not dropped unasked.
+    void openFromOutside(const QString& path);
+
+    // The window holds the current values; the store gets them first.
+    files::Record currentPatchRecord();
+
+private:
+    void sendAlgorithmType();
+    void showAlgorithm();
+    void transmitPatch();
+    void notify(ShellEvent event);
+
+    Parts parts_;
+    std::function<void(ShellEvent)> onEvent_;
+    RecordFiles files_;
+
+    int algorithmType_ = -1;
+    bool unsaved_ = false;
+    QString currentFile_;
+    model::ParameterStore store_;
+    model::DefaultsTable defaults_;
+    bool defaultsCaptured_ = false;
+};
+
+}  // namespace kq7::app

@@ -1,0 +1,66 @@
+#include "app/reception.h"
+
+#include "app/midi_transport.h"
+#include "app/status_log.h"
+#include "protocol/message.h"
+#include "tools/ex_edit_form.h"
+#include "tools/sys_ex_receive_form.h"
+#include "ui/prompts.h"
+
+namespace kq7::app {
+
+Reception::Reception(MidiTransport& midi, ui::Prompts& prompts, StatusLog& log, QObject* parent)
+    : QObject(parent), midi_(midi), prompts_(prompts), log_(log) {
+    connect(&midi_, &MidiTransport::sysexReceived, this, &Reception::onSysexReceived);
+}
+
+void Reception::setWindows(tools::TSysExReceiveForm& receiveForm, tools::TExEditForm& exEdit) {
+    receiveForm_ = &receiveForm;
+    exEdit_ = &exEdit;
+}
+
+bool Reception::open() {
+    if (!midi_.openInput(port_)) return false;
+    open_ = true;
+    receivedText_.clear();
+    log_.append(QStringLiteral("MIDI入力を開きました．受信開始ボタンで受信を始めます．"));
+    return true;
+}
+
+void Reception::stop() {
+    midi_.stopInput();
+    listening_ = false;
+}
+
+void Reception::listen() {
+    receivedText_.clear();
+    receiveForm_->showByteCount(0);
+    listening_ = true;
+    midi_.startInput();
+    prompts_.runModal(*receiveForm_);
+    listening_ = false;
+    midi_.stopInput();
+    if (receiveForm_->receiveComplete()) {
+        // Three characters a byte: two digits and a blank.
+        log_.append(QStringLiteral("%1バイト受信しました．").arg(receivedText_.size() / 3));
+        exEdit_->prepareViewMode(receivedText_);
+        prompts_.runModal(*exEdit_);
+        exEdit_->finishViewMode();
+    } else {
+        log_.append(QStringLiteral("受信はキャンセルされました．"));
+    }
+    midi_.closeInput();
+    open_ = false;
+    receiveForm_->clearReceiveComplete();
+}
+
+void Reception::onSysexReceived(const QByteArray& bytes) {
+    // A message that arrives after the reception window closed changes nothing.
+    if (!listening_) return;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    // Lines of 16 bytes: a long dump is laid out and painted a screenful at a time.
+    receivedText_ = QString::fromStdString(protocol::hexLines({data, static_cast<std::size_t>(bytes.size())}));
+    receiveForm_->showByteCount(bytes.size());
+}
+
+}  // namespace kq7::app
