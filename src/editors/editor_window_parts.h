@@ -1,8 +1,7 @@
 #pragma once
 // What the files of EditorWindow (builder, behaviours, capture and restore) share.
 
-#include <QString>
-#include <string_view>
+#include "ui/qt_text.h"
 
 namespace kq7::editors::detail {
 
@@ -10,6 +9,6 @@ namespace kq7::editors::detail {
 inline constexpr int kVariantLeft = 16;
 inline constexpr int kVariantTop = 65;
 
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using ui::qs;
 
 }  // namespace kq7::editors::detail

@@ -12,13 +12,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 
 namespace kq7::settings {
 
-namespace {
+using ui::qs;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+namespace {
 
 // The list names of notes C .. B; the page's digit follows "Scale".
 constexpr const char* kNoteListNames[12] = {"C1", "C2", "D1", "D2", "E", "F1", "F2", "G1", "G2", "A1", "A2", "B"};
