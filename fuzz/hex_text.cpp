@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> bytes;
     bool clean = true;
     HexTextReader reader(text);
-    while (const auto b = reader.nextByte()) {
-        clean = clean && b->good();
-        bytes.push_back(b->value());
+    for (HexByte b; reader.nextByte(b);) {
+        clean = clean && b.good();
+        bytes.push_back(b.value());
     }
     clean = clean && !reader.leftOver();
     std::size_t problems = 0;

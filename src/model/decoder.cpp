@@ -133,8 +133,8 @@ void Decoder::reset(int algorithmType) {
 DecodedMessage Decoder::decode(std::span<const std::uint8_t> message, std::size_t first) {
     if (message.empty()) return {.first = first, .verdict = Verdict::NotSysex, .problem = "no bytes"};
     if (message.front() != kStart) return outsideMessage(message, first);
-    const protocol::MessageCheck check = protocol::checkSysexMessage(message);
-    DecodedMessage m{.first = first, .length = message.size(), .verdict = check.verdict, .problem = check.problem,
+    protocol::MessageCheck check = protocol::checkSysexMessage(message);
+    DecodedMessage m{.first = first, .length = message.size(), .verdict = check.verdict, .problem = std::move(check.problem),
                      .hasAddress = check.hasAddress, .address = check.address, .value = check.value,
                      .nibbles = check.nibbles};
     if (m.hasAddress) meaningOf(m);

@@ -41,11 +41,38 @@ class HexTextReader {
 public:
     explicit HexTextReader(std::string_view text) : text_(text) {}
 
-    // The next character that is no separator; nothing at the end of the text.
-    std::optional<HexChar> nextChar();
-    // The next two characters; nothing at the end. A lone last character is kept for
-    // leftOver().
-    std::optional<HexByte> nextByte();
+    // Reads the next character that is no separator into `c`; false at the end of the text.
+    bool nextChar(HexChar& c) {
+        while (at_ < text_.size()) {
+            const auto b = static_cast<unsigned char>(text_[at_]);
+            if (b >= 0x80) {
+                c = wideChar();
+                return true;
+            }
+            ++at_;
+            ++column_;
+            if (b <= 0x20) {
+                if (b == '\n') {
+                    ++line_;
+                    column_ = 0;
+                }
+                continue;
+            }
+            c.place = {at_ - 1, line_, column_};
+            c.length = 1;
+            c.digit = kDigitOf[b];
+            return true;
+        }
+        return false;
+    }
+    // Reads the next two characters into `b`; false at the end of the text. A lone last
+    // character is kept for leftOver().
+    bool nextByte(HexByte& b) {
+        if (!nextChar(b.digits[0])) return false;
+        if (nextChar(b.digits[1])) return true;
+        leftOver_ = b.digits[0];
+        return false;
+    }
     // The single character left when the text ends after an odd number of positions.
     const std::optional<HexChar>& leftOver() const { return leftOver_; }
 
@@ -59,6 +86,17 @@ public:
     static std::string describeLeftOver(const HexChar& c);
 
 private:
+    // The value of each ASCII character as a hexadecimal digit, -1 for the others.
+    static constexpr auto kDigitOf = [] {
+        std::array<signed char, 128> t{};
+        for (int c = 0; c < 128; ++c)
+            t[static_cast<std::size_t>(c)] = static_cast<signed char>(
+                c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
+        return t;
+    }();
+
+    HexChar wideChar();  // a character beyond ASCII (or a byte of no valid UTF-8 form) at at_
+
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;

@@ -117,7 +117,10 @@ ChecksumFixes fixChecksums(std::string_view text) {
             result.fixes.push_back({unit.first, unit.end - unit.first, unit.bytes[checksumAt], now});
         }
         const std::size_t done = std::min(unit.end - digitsFirst, digits.size());
-        digits.erase(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(done));
+        if (done == digits.size())
+            digits.clear();
+        else
+            digits.erase(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(done));
         digitsFirst += done;
     };
     // A unit with a character that is no digit is BadText, and left as it stands.

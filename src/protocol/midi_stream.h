@@ -65,9 +65,20 @@ class MidiTokenizer {
 public:
     explicit MidiTokenizer(std::size_t bound = kSysexBound);
 
-    // The next piece, in order of arrival; emit(const MidiUnit&) for every unit it ends.
+    // The next piece, in order of arrival; emit(MidiUnit&) for every unit it ends (a
+    // temporary, which the callee may change).
     template <class Emit>
     void feed(std::span<const std::uint8_t> bytes, Emit&& emit);
+    // One byte: the same as feed() of a piece of one byte.
+    template <class Emit>
+    void feedByte(std::uint8_t b, Emit&& emit) {
+        if (b < 0x80 && state_ == State::Sysex && current_.size() + 2 <= bound_) {
+            current_.push_back(b);
+            ++position_;
+            return;
+        }
+        feed(std::span<const std::uint8_t>(&b, 1), emit);
+    }
     // The end of the stream: the unit in progress ends (a message without F7 is Unterminated).
     template <class Emit>
     void finish(Emit&& emit);
@@ -123,10 +134,11 @@ public:
 
 private:
     template <class Emit>
-    void forward(const MidiUnit& unit, Emit&& emit);
+    void forward(MidiUnit& unit, Emit&& emit);
 
     HexTextReader reader_;
     MidiTokenizer tokenizer_;
+    HexByte byte_;  // the byte read last
     bool ended_ = false;
     std::size_t feeding_ = SIZE_MAX;  // position of the byte being fed
     TextPlace unitPlace_, bytePlace_;  // first digit of the unit in progress and of the last byte
@@ -164,7 +176,7 @@ void MidiTokenizer::end(UnitKind kind, Emit&& emit) {
     else
         unit.bytes = current_;
     state_ = State::Idle;
-    emit(static_cast<const MidiUnit&>(unit));
+    emit(unit);
     current_.clear();
     if (kind == UnitKind::TooLong) current_.shrink_to_fit();
     skipped_ = 0;
@@ -213,8 +225,8 @@ void MidiTokenizer::feed(std::span<const std::uint8_t> bytes, Emit&& emit) {
         ++position_;
         if (b >= 0xF8) {
             const std::uint8_t one[1] = {b};
-            emit(static_cast<const MidiUnit&>(MidiUnit{.kind = UnitKind::RealTime, .first = position_ - 1,
-                                                       .end = position_, .bytes = one, .arrived = 1}));
+            MidiUnit unit{.kind = UnitKind::RealTime, .first = position_ - 1, .end = position_, .bytes = one, .arrived = 1};
+            emit(unit);
             continue;
         }
         switch (state_) {
@@ -278,24 +290,24 @@ void readMidiBytes(std::span<const std::uint8_t> bytes, Emit&& emit, std::size_t
 }
 
 template <class Emit>
-void MidiTextReader::forward(const MidiUnit& unit, Emit&& emit) {
-    MidiUnit u = unit;
-    u.place = unit.first == feeding_ ? bytePlace_ : unitPlace_;
+void MidiTextReader::forward(MidiUnit& unit, Emit&& emit) {
+    unit.place = unit.first == feeding_ ? bytePlace_ : unitPlace_;
     if (unit.kind != UnitKind::RealTime && badAt_ && *badAt_ >= unit.first && *badAt_ < unit.end) {
-        u = MidiUnit{.kind = UnitKind::BadText, .first = unit.first, .end = unit.end, .arrived = unit.arrived,
-                     .place = badPlace_, .problem = std::move(badText_)};
+        unit.kind = UnitKind::BadText;
+        unit.bytes = {};
+        unit.place = badPlace_;
+        unit.problem = std::move(badText_);
         badAt_.reset();
         badText_.clear();
     }
-    emit(static_cast<const MidiUnit&>(u));
+    emit(static_cast<const MidiUnit&>(unit));
 }
 
 template <class Emit, class OnByte>
 bool MidiTextReader::step(Emit&& emit, OnByte&& onByte) {
     if (ended_) return false;
-    const auto pass = [&](const MidiUnit& unit) { forward(unit, emit); };
-    const std::optional<HexByte> b = reader_.nextByte();
-    if (!b) {
+    const auto pass = [&](MidiUnit& unit) { forward(unit, emit); };
+    if (!reader_.nextByte(byte_)) {
         ended_ = true;
         feeding_ = SIZE_MAX;
         tokenizer_.finish(pass);
@@ -306,15 +318,16 @@ bool MidiTextReader::step(Emit&& emit, OnByte&& onByte) {
         return false;
     }
     feeding_ = tokenizer_.position();
-    bytePlace_ = b->digits[0].place;
-    onByte(*b, feeding_);
-    const std::uint8_t value = b->good() ? b->value() : 0x00;
-    if (!b->good() && !badAt_) {
+    bytePlace_ = byte_.digits[0].place;
+    onByte(static_cast<const HexByte&>(byte_), feeding_);
+    const bool good = byte_.good();
+    const std::uint8_t value = good ? byte_.value() : 0x00;
+    if (!good && !badAt_) {
         badAt_ = feeding_;
-        badText_ = reader_.describeBadByte(*b);
-        badPlace_ = b->digits[b->digits[0].digit < 0 ? 0 : 1].place;
+        badText_ = reader_.describeBadByte(byte_);
+        badPlace_ = byte_.digits[byte_.digits[0].digit < 0 ? 0 : 1].place;
     }
-    tokenizer_.feed(std::span<const std::uint8_t>(&value, 1), pass);
+    tokenizer_.feedByte(value, pass);
     if (tokenizer_.inside() && tokenizer_.unitFirst() == feeding_) unitPlace_ = bytePlace_;
     return true;
 }

@@ -26,7 +26,7 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
     // Every character but the separators, in order.
     std::vector<HexChar> work;
     HexTextReader reader(utf8Text);
-    while (const std::optional<HexChar> c = reader.nextChar()) work.push_back(*c);
+    for (HexChar c; reader.nextChar(c);) work.push_back(c);
 
     const bool startsF0 = work.size() >= 2 && isPair(work, 0, utf8Text, 'F', '0');
     const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, utf8Text, 'F', '7');
