@@ -52,8 +52,8 @@ struct MidiUnit {
 std::size_t dataBytesAfter(std::uint8_t status);
 
 // What is wrong with an Unterminated, TooLong or BadText unit, in the program's words,
-// with where it starts ("a system-exclusive message of 4 bytes from byte 17 without F7",
-// for text "... from line 2, column 1 ..."); empty for the other kinds.
+// with where it starts ("a system-exclusive message from byte 17 ends without F7 (4 bytes)",
+// from a text "... from byte 17 (line 2, column 1) ..."); empty for the other kinds.
 std::string describeProblem(const MidiUnit& unit, std::size_t bound = kSysexBound);
 inline bool isProblem(UnitKind kind) {
     return kind == UnitKind::Unterminated || kind == UnitKind::TooLong || kind == UnitKind::BadText;
