@@ -64,7 +64,7 @@ BENCHMARK(BM_DecodeTheViewsFirst2000Lines)->Unit(benchmark::kMillisecond);
 
 void BM_FixChecksumsOfAMegabyte(benchmark::State& state) {
     const std::string& text = megabyteText();
-    for (auto _ : state) benchmark::DoNotOptimize(fixChecksums(text).fixes.size());
+    for (auto _ : state) benchmark::DoNotOptimize(kq7::protocol::fixChecksums(text).fixes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_FixChecksumsOfAMegabyte)->Unit(benchmark::kMillisecond);

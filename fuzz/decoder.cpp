@@ -41,14 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<DecodedMessage> stream = decoder.decodeStream(bytes);
     checkPlaced(stream, size);
     for (const DecodedMessage& m : stream)
-        if (m.wellFormed()) FUZZ_CHECK(protocol::isValidParameterMessage(bytes.subspan(m.first, m.length)));
+        if (m.wellFormed()) {
+            // The message is its bytes without the real-time bytes among them.
+            std::vector<std::uint8_t> message;
+            for (const std::uint8_t b : bytes.subspan(m.first, m.length))
+                if (b < 0xF8) message.push_back(b);
+            FUZZ_CHECK(protocol::isValidParameterMessage(message));
+        }
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     decoder.reset(algorithm);
     const std::vector<DecodedMessage> lines = decoder.decodeText(text);
     checkPlaced(lines, size);
 
-    const model::ChecksumFixes fixed = model::fixChecksums(text);
+    const protocol::ChecksumFixes fixed = protocol::fixChecksums(text);
     FUZZ_CHECK(fixed.text.size() == text.size());
     decoder.reset(algorithm);
     for (const DecodedMessage& m : decoder.decodeText(fixed.text)) FUZZ_CHECK(m.verdict != Verdict::BadChecksum);

@@ -1,11 +1,13 @@
-// Text typed or opened in the message window: the check run by Send, and the splitter
-// that reads hexadecimal text with several messages.
+// Text typed or opened in the message window: the check run by Send, and the reader of
+// hexadecimal text with several messages, which reads the bytes the text spells exactly
+// as they are read as a .syx file.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_check.h"
-#include "protocol/sysex_stream.h"
+#include "protocol/midi_stream.h"
 #include "protocol/typed_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,10 +28,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(check.bytes.empty());
     }
 
-    const SysexSplit split = splitSysexText(text);
-    for (const auto& m : split.messages) {
-        FUZZ_CHECK(m.size() >= 2 && m.front() == 0xF0 && m.back() == 0xF7);
-        for (std::size_t i = 1; i + 1 < m.size(); ++i) FUZZ_CHECK(m[i] < 0x80);
+    // A text in which every character is a digit or a separator reads to the same messages
+    // as its bytes; the units' places stand inside the text.
+    std::vector<std::uint8_t> bytes;
+    bool clean = true;
+    HexTextReader reader(text);
+    for (HexByte b; reader.nextByte(b);) {
+        clean = clean && b.good();
+        bytes.push_back(b.value());
+    }
+    clean = clean && !reader.leftOver();
+    std::size_t problems = 0;
+    readMidiText(text, [&](const MidiUnit& unit) {
+        FUZZ_CHECK(unit.place && unit.place->offset < size);
+        if (isProblem(unit.kind)) ++problems;
+        if (unit.kind == UnitKind::BadText) FUZZ_CHECK(!clean && !unit.problem.empty());
+    });
+    const SysexMessages fromText = sysexMessagesOfText(text);
+    FUZZ_CHECK(fromText.problems.size() == problems);
+    if (clean) {
+        const SysexMessages fromBytes = sysexMessagesOf(bytes);
+        FUZZ_CHECK(fromText.messages == fromBytes.messages);
+        FUZZ_CHECK(fromText.problems.size() == fromBytes.problems.size());
     }
     return 0;
 }

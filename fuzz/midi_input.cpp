@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -17,7 +18,7 @@ using kq7::protocol::SysexAssembler;
 
 struct Outcome {
     std::vector<std::vector<std::uint8_t>> messages;
-    std::vector<std::pair<SysexAssembler::Problem, std::size_t>> problems;
+    std::vector<std::tuple<SysexAssembler::Problem, std::size_t, std::size_t>> problems;
     bool operator==(const Outcome&) const = default;
 };
 
@@ -31,9 +32,10 @@ Outcome run(std::span<const std::uint8_t> stream, std::span<const std::uint8_t> 
              for (std::size_t i = 1; i + 1 < m.size(); ++i) FUZZ_CHECK(m[i] < 0x80);
              out.messages.emplace_back(m.begin(), m.end());
          },
-         [&](SysexAssembler::Problem p, std::size_t bytes) {
-             FUZZ_CHECK(!SysexAssembler::describe(p, bytes, bound).empty());
-             out.problems.emplace_back(p, bytes);
+         [&](SysexAssembler::Problem p, std::size_t bytes, std::size_t first) {
+             FUZZ_CHECK(!SysexAssembler::describe(p, bytes, bound, first).empty());
+             FUZZ_CHECK(first < stream.size());
+             out.problems.emplace_back(p, bytes, first);
          }},
         bound);
     std::size_t at = 0;

@@ -1,36 +1,47 @@
-// The bytes of a .syx file: split into messages, as a stream and as a file.
+// The bytes of a .syx file (or a capture), cut into units: the units cover the bytes in
+// order without gaps or overlaps (real-time bytes apart, which stand where they arrived),
+// every system-exclusive message is F0, data bytes below 80, F7, and the messages the tool
+// sends are exactly those.
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "fuzz_check.h"
-#include "protocol/sysex_stream.h"
-
-namespace {
-
-void checkSplit(const kq7::protocol::SysexSplit& split, std::size_t size) {
-    std::size_t total = 0;
-    for (const auto& m : split.messages) {
-        FUZZ_CHECK(m.size() >= 2 && m.front() == 0xF0 && m.back() == 0xF7);
-        for (std::size_t i = 1; i + 1 < m.size(); ++i) FUZZ_CHECK(m[i] < 0x80);
-        total += m.size();
-    }
-    FUZZ_CHECK(total <= size);
-}
-
-}  // namespace
+#include "protocol/midi_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kq7::protocol;
     const std::span<const std::uint8_t> bytes(data, size);
-    const SysexSplit stream = splitSysex(bytes);
-    const SysexSplit file = splitSysexFile(bytes);
-    checkSplit(stream, size);
-    checkSplit(file, size);
-    // Blanks around messages are all a file may have more than a stream.
-    if (stream.ok()) {
-        FUZZ_CHECK(file.ok());
-        FUZZ_CHECK(file.messages == stream.messages);
-    }
+    std::size_t next = 0;  // where the next unit that is no real-time byte starts
+    std::vector<std::vector<std::uint8_t>> messages;
+    std::size_t problems = 0;
+    readMidiBytes(bytes, [&](const MidiUnit& unit) {
+        FUZZ_CHECK(unit.first < unit.end && unit.end <= size);
+        if (unit.kind == UnitKind::RealTime) {
+            FUZZ_CHECK(unit.bytes.size() == 1 && unit.bytes[0] >= 0xF8 && bytes[unit.first] == unit.bytes[0]);
+            return;
+        }
+        FUZZ_CHECK(unit.first == next);
+        next = unit.end;
+        FUZZ_CHECK(unit.kind == UnitKind::TooLong || unit.bytes.size() == unit.arrived);
+        FUZZ_CHECK(unit.arrived <= unit.end - unit.first);
+        if (unit.kind == UnitKind::Sysex) {
+            const auto m = unit.bytes;
+            FUZZ_CHECK(m.size() >= 2 && m.front() == 0xF0 && m.back() == 0xF7);
+            for (std::size_t i = 1; i + 1 < m.size(); ++i) FUZZ_CHECK(m[i] < 0x80);
+            messages.emplace_back(m.begin(), m.end());
+        }
+        if (isProblem(unit.kind)) {
+            FUZZ_CHECK(unit.kind != UnitKind::BadText);
+            FUZZ_CHECK(!describeProblem(unit).empty());
+            ++problems;
+        }
+    });
+    // Only real-time bytes may follow the last unit.
+    for (std::size_t i = next; i < size; ++i) FUZZ_CHECK(bytes[i] >= 0xF8);
+    const SysexMessages sent = sysexMessagesOf(bytes);
+    FUZZ_CHECK(sent.messages == messages);
+    FUZZ_CHECK(sent.problems.size() == problems);
     return 0;
 }

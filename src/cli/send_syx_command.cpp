@@ -1,6 +1,10 @@
 // kq7-tool send-syx FILE --port NAME|INDEX [--interval-ms N]
-// Sends every message of a .syx file (raw bytes) or of a message text (.KQS, hexadecimal
-// as the message window writes it), in one paced output operation.
+// Sends every system-exclusive message of a .syx file (raw bytes) or of a message text
+// (.KQS, hexadecimal as the message window writes it), in one paced output operation. The
+// file is cut as every reader of MIDI bytes cuts it (protocol/midi_stream.h): real-time
+// bytes inside a message are taken out, channel messages and stray bytes are left out, and
+// a message without F7, one over 1 MiB or one with a character that is no digit is left
+// out and reported where it starts; the others are still sent, and the exit code is 1.
 #include <iostream>
 #include <optional>
 
@@ -9,7 +13,7 @@
 #include "cli/midi_session.h"
 #include "cli/message_source.h"
 #include "midi/midi_service.h"
-#include "protocol/sysex_stream.h"
+#include "protocol/midi_stream.h"
 
 namespace kq7::cli {
 
@@ -34,10 +38,17 @@ int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const MessageSource source = readMessageSource(positional[0], std::cin);
     if (!source.ok()) return failure(err, source.error);
-    const protocol::SysexSplit split =
-        source.isText ? protocol::splitSysexText(source.text) : protocol::splitSysexFile(source.bytes);
-    if (!split.ok()) return failure(err, positional[0] + ": " + split.error);
-    if (split.messages.empty()) return failure(err, positional[0] + ": holds no system-exclusive message");
+    const protocol::SysexMessages split =
+        source.isText ? protocol::sysexMessagesOfText(source.text) : protocol::sysexMessagesOf(source.bytes);
+    const auto reportProblems = [&] {
+        for (std::size_t i = 0; i + 1 < split.problems.size(); ++i)
+            err << "kq7-tool: " << positional[0] << ": " << split.problems[i] << ", left out\n";
+        return failure(err, positional[0] + ": " + split.problems.back() + ", left out");
+    };
+    if (split.messages.empty()) {
+        if (!split.problems.empty()) return reportProblems();
+        return failure(err, positional[0] + ": holds no system-exclusive message");
+    }
 
     const EventLoopScope eventLoop;
     midi::MidiService service;
@@ -52,6 +63,7 @@ int sendSyxCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (!ok) return failure(err, run.reason());
     out << "sent " << total << (total == 1 ? " message" : " messages") << " to "
         << service.outputPortNames()[*index].toStdString() << '\n';
+    if (!split.problems.empty()) return reportProblems();
     return kExitOk;
 }
 

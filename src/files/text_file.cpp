@@ -81,7 +81,6 @@ bool isValidUtf8(std::string_view s) { return protocol::isValidUtf8(s); }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes) { return convert(bytes, "UTF-8", kShiftJis); }
 
-std::optional<std::string> utf8ToShiftJis(std::string_view utf8) { return convert(utf8, kShiftJis, "UTF-8"); }
 
 TextRead readTextFile(const std::filesystem::path& path) {
     TextRead result;

@@ -50,7 +50,6 @@ EncodedText encodeText(std::string_view utf8Text);
 
 // Conversions used above; nothing when the input cannot be converted completely.
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes);
-std::optional<std::string> utf8ToShiftJis(std::string_view utf8);
 bool isValidUtf8(std::string_view bytes);
 
 }  // namespace kq7::files

@@ -219,10 +219,10 @@ bool MidiService::openInput(int index) {
                 }
             },
         .problem =
-            [this, gate](protocol::SysexAssembler::Problem problem, std::size_t bytes) {
+            [this, gate](protocol::SysexAssembler::Problem problem, std::size_t bytes, std::size_t first) {
                 if (!gate->listening.load()) return;
                 const QString text = QString::fromStdString(
-                    protocol::SysexAssembler::describe(problem, bytes, protocol::SysexAssembler::kDefaultBound));
+                    protocol::SysexAssembler::describe(problem, bytes, protocol::SysexAssembler::kDefaultBound, first));
                 QMetaObject::invokeMethod(
                     this,
                     [this, gate, text] {

@@ -21,20 +21,12 @@
 #include "model/control_texts.h"
 #include "model/parameter_store.h"
 #include "protocol/message.h"
+#include "protocol/message_check.h"
+#include "protocol/midi_stream.h"
 
 namespace kq7::model {
 
-enum class Verdict : std::uint8_t {
-    Ok,            // a well-formed parameter-set message of this unit
-    BadChecksum,   // well formed but for its checksum
-    OtherMessage,  // a system-exclusive message with another header (maker, device, model, command)
-    BadLength,     // this unit's header, but not 13 or 15 bytes
-    BadData,       // this unit's header and length, but an address byte or a data nibble out of range
-    StatusInside,  // a status byte before the F7
-    NoEnd,         // the stream ends inside a system-exclusive message
-    NotSysex,      // a channel message, or bytes outside any message
-    BadText,       // characters that do not read as hexadecimal bytes
-};
+using protocol::Verdict;
 
 struct DecodedMessage {
     std::size_t first = 0;   // position of the first byte in the stream, from 0
@@ -64,12 +56,13 @@ public:
     // One message as a port delivers it; `first` is where it starts in the caller's stream.
     DecodedMessage decode(std::span<const std::uint8_t> message, std::size_t first = 0);
     // A stream of bytes (a .syx file, a capture): every message, channel message and run of
-    // stray bytes in order.
+    // stray bytes in order, cut as protocol::readMidiBytes cuts it (real-time bytes are
+    // taken out and get no line).
     std::vector<DecodedMessage> decodeStream(std::span<const std::uint8_t> bytes);
-    // Hexadecimal text as the message window and .KQS files hold it: blanks and line ends
-    // anywhere, even inside a byte. Characters that are no digits are reported where they
-    // stand (as BadText, in the message around them if there is one). At most `maxLines`
-    // lines are decoded; `stoppedAt` (if given) tells how many text characters were read.
+    // Hexadecimal text as the message window and .KQS files hold it, read by
+    // protocol::readMidiText: characters that are no digits are reported where they stand
+    // (as BadText, in the message around them if there is one). At most `maxLines` lines
+    // are decoded; `stoppedAt` (if given) tells how many text characters were read.
     std::vector<DecodedMessage> decodeText(std::string_view text, std::size_t maxLines = SIZE_MAX,
                                            std::size_t* stoppedAt = nullptr);
 
@@ -82,6 +75,7 @@ public:
     void reset(int algorithmType = kNoAlgorithm);
 
 private:
+    DecodedMessage decodeUnit(const protocol::MidiUnit& unit);
     std::string patchParameter(const DecodedMessage& m);
     std::string utilitySetting(const DecodedMessage& m) const;
     void meaningOf(DecodedMessage& m);
@@ -91,23 +85,5 @@ private:
     ParameterStore seen_;            // raw values the stream has shown, by slot
     std::bitset<kStoreSlots> known_;  // which of them
 };
-
-// What "Fix checksums" did to one message.
-struct ChecksumFix {
-    std::size_t first = 0;  // position of the message's first byte, from 0
-    std::size_t length = 0;
-    std::uint8_t was = 0;
-    std::uint8_t now = 0;
-};
-
-struct ChecksumFixes {
-    std::string text;  // the text with the two digits of each wrong checksum rewritten
-    std::vector<ChecksumFix> fixes;
-};
-
-// Rewrites the checksum of every parameter-set message of this unit in hexadecimal text
-// that is well formed but for its checksum, keeping every other character (and the case
-// of the digits) as it stands.
-ChecksumFixes fixChecksums(std::string_view text);
 
 }  // namespace kq7::model

@@ -27,7 +27,7 @@ void walk(const MapPlan& plan, ParameterStore& store, MessageSink& sink) {
         }
         buffer.setAddressByte(1, row.address2());
         buffer.setAddressByte(2, row.address3());
-        buffer.SetEndByte(row.nibbles);
+        buffer.setEndByte(row.nibbles);
         const std::int32_t raw = store.get(planned.slot);
         const std::int32_t value = sentValue(row, raw, store.get(planned.withSlot));
         if (row.replace.active() && convert(row.value, raw) == row.replace.sent)
@@ -35,8 +35,8 @@ void walk(const MapPlan& plan, ParameterStore& store, MessageSink& sink) {
         // A raw value beyond its control's range (a damaged or hand-made file) goes out as
         // the nearest end of the row's range, as the control itself would hold it.
         const SentRange range = sentRange(row);
-        buffer.PackNibbles(std::clamp(value, range.lo, range.hi), row.nibbles);
-        buffer.SetChecksum(row.nibbles);
+        buffer.packNibbles(std::clamp(value, range.lo, range.hi), row.nibbles);
+        buffer.setChecksum(row.nibbles);
         sink.sendRow(buffer.message(row.nibbles), row);
         if (row.replace.restore) store.set(planned.slot, raw);
     }

@@ -26,12 +26,12 @@ void MessageBuffer::setAddressByte(int index, std::uint8_t value) {
     if (index >= 0 && index < 3) buf_[kAddressStart + static_cast<std::size_t>(index)] = value;
 }
 
-void MessageBuffer::SetEndByte(int form) {
+void MessageBuffer::setEndByte(int form) {
     if (!validForm(form)) return;
     buf_[checksumIndex(form) + 1] = 0xF7;
 }
 
-void MessageBuffer::PackNibbles(std::int32_t value, int form) {
+void MessageBuffer::packNibbles(std::int32_t value, int form) {
     if (!validForm(form)) return;
     const auto bits = static_cast<std::uint32_t>(value);
     for (int i = 0; i < form; ++i) {
@@ -40,7 +40,7 @@ void MessageBuffer::PackNibbles(std::int32_t value, int form) {
     }
 }
 
-void MessageBuffer::SetChecksum(int form) {
+void MessageBuffer::setChecksum(int form) {
     if (!validForm(form)) return;
     buf_[checksumIndex(form)] =
         checksumOf(std::span(buf_).subspan(kAddressStart, checksumIndex(form) - kAddressStart));
@@ -58,9 +58,9 @@ std::span<const std::uint8_t> MessageBuffer::message(int form) const {
 
 void buildMessage(MessageBuffer& buf, Address addr, std::int32_t value, int form) {
     buf.setAddress(addr);
-    buf.SetEndByte(form);
-    buf.PackNibbles(value, form);
-    buf.SetChecksum(form);
+    buf.setEndByte(form);
+    buf.packNibbles(value, form);
+    buf.setChecksum(form);
 }
 
 std::vector<std::uint8_t> parameterMessage(Address addr, std::int32_t value, int form) {

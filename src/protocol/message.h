@@ -36,13 +36,13 @@ public:
     void setAddressByte(int index, std::uint8_t value);  // index 0..2 -> bytes 6..8
 
     // F7 at byte 14 (form 4) or 12 (form 2).
-    void SetEndByte(int form);
+    void setEndByte(int form);
     // Form 4: bits 12-15, 8-11, 4-7, 0-3 into bytes 9..12; form 2: bits 4-7, 0-3 into
     // bytes 9..10. Higher bits are dropped. A negative value is packed as its two's
     // complement low bits (-1 gives 0F 0F 0F 0F); no sender of the program produces one.
-    void PackNibbles(std::int32_t value, int form);
+    void packNibbles(std::int32_t value, int form);
     // (128 - sum of bytes 6..12 (form 4) or 6..10 (form 2) mod 128) mod 128 at byte 13 / 11.
-    void SetChecksum(int form);
+    void setChecksum(int form);
 
     // The finished message of the given form, F0 to F7; empty for any other form.
     std::span<const std::uint8_t> message(int form) const;

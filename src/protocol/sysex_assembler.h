@@ -3,14 +3,14 @@
 //
 // A MIDI system hands input over in pieces of any size: a long message may come in many
 // pieces, and real-time bytes (clock, active sensing, ...) may stand between or inside them.
-// The assembler keeps only what makes a well-formed F0 ... F7 message:
+// The pieces are cut by MidiTokenizer (midi_stream.h), the rule every reader of MIDI bytes
+// follows; the assembler keeps what makes a well-formed F0 ... F7 message:
 // - real-time bytes (F8 to FF) are taken out wherever they stand;
-// - F0 starts a message; F7 ends it, and the message is delivered;
-// - any other status byte (80 to EF, F1 to F6), or a new F0, ends an unterminated message,
-//   which is discarded and reported;
+// - an unterminated message (a status byte or a new F0 before its F7) is discarded and
+//   reported with where it started;
 // - a message that grows past the bound is discarded and reported; what follows up to
 //   its end is skipped, so memory never exceeds the bound;
-// - bytes outside a message (channel messages, a stray F7) are ignored.
+// - channel messages and bytes outside a message (a stray F7) are ignored.
 // So every delivered message is F0, data bytes below 80, F7.
 
 #include <cstddef>
@@ -18,13 +18,14 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <vector>
+
+#include "protocol/midi_stream.h"
 
 namespace kq7::protocol {
 
 class SysexAssembler {
 public:
-    static constexpr std::size_t kDefaultBound = std::size_t{1} << 20;  // 1 MiB
+    static constexpr std::size_t kDefaultBound = kSysexBound;  // 1 MiB
 
     enum class Problem {
         Unterminated,  // a message ended by a status byte instead of F7
@@ -33,8 +34,10 @@ public:
 
     struct Handlers {
         std::function<void(std::span<const std::uint8_t> message)> message;
-        // `bytes`: how many bytes of the message had arrived (for TooLong: more than the bound).
-        std::function<void(Problem problem, std::size_t bytes)> problem;
+        // `bytes`: how many bytes of the message had arrived (for TooLong: more than the
+        // bound); `first`: where it started, counted in bytes of the input from 0 (real-time
+        // bytes included), since the input was opened or reset.
+        std::function<void(Problem problem, std::size_t bytes, std::size_t first)> problem;
     };
 
     explicit SysexAssembler(Handlers handlers, std::size_t bound = kDefaultBound);
@@ -42,24 +45,18 @@ public:
     // The next piece of input, in order of arrival.
     void feed(std::span<const std::uint8_t> bytes);
     // Forgets a message in progress, without a report (the input was closed or restarted).
-    void reset();
+    void reset() { tokenizer_.reset(); }
 
-    std::size_t bound() const { return bound_; }
+    std::size_t bound() const { return tokenizer_.bound(); }
     // Bytes of the message in progress (0 when none).
-    std::size_t pending() const { return message_.size(); }
+    std::size_t pending() const { return tokenizer_.pending(); }
 
     // A sentence for the log, in the program's words.
-    static std::string describe(Problem problem, std::size_t bytes, std::size_t bound);
+    static std::string describe(Problem problem, std::size_t bytes, std::size_t bound, std::size_t first);
 
 private:
-    enum class State { Idle, InMessage, Skipping };
-    void end(Problem problem);
-
     Handlers handlers_;
-    std::size_t bound_;
-    State state_ = State::Idle;
-    std::vector<std::uint8_t> message_;
-    std::size_t skipped_ = 0;  // bytes of an over-long message, counted while skipping
+    MidiTokenizer tokenizer_;
 };
 
 }  // namespace kq7::protocol

@@ -2,33 +2,15 @@
 
 #include <algorithm>
 
-#include "protocol/utf8.h"
+#include "protocol/hex_text.h"
 
 namespace kq7::protocol {
 
 namespace {
 
-// Decodes UTF-8 into code points; a malformed sequence becomes U+FFFD, one per byte.
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const Utf8Char c = decodeUtf8At(s, i);
-        out.push_back(c.code);
-        i += c.length;
-    }
-    return out;
-}
-
-int hexValue(char32_t c) {
-    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
-    if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
-    if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
-    return -1;
-}
-
-bool isPair(const std::u32string& s, std::size_t at, char32_t hi, char32_t lo) {
-    return (s[at] == hi || s[at] == hi + 0x20) && s[at + 1] == lo;  // "F0" or "f0"
+bool isPair(const std::vector<HexChar>& s, std::size_t at, std::string_view text, char hi, char lo) {
+    const auto c = [&](std::size_t i) { return s[i].length == 1 ? text[s[i].place.offset] : '\0'; };
+    return (c(at) == hi || c(at) == hi + 0x20) && c(at + 1) == lo;  // "F0" or "f0"
 }
 
 }  // namespace
@@ -41,12 +23,13 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
     r.emplace_back(kLimit);
     r.emplace_back(kAnalysing);
 
-    std::u32string work;
-    for (char32_t c : decodeUtf8(utf8Text))
-        if (c > U' ') work.push_back(c);
+    // Every character but the separators, in order.
+    std::vector<HexChar> work;
+    HexTextReader reader(utf8Text);
+    for (HexChar c; reader.nextChar(c);) work.push_back(c);
 
-    const bool startsF0 = work.size() >= 2 && isPair(work, 0, U'F', U'0');
-    const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, U'F', U'7');
+    const bool startsF0 = work.size() >= 2 && isPair(work, 0, utf8Text, 'F', '0');
+    const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, utf8Text, 'F', '7');
 
     bool ok = false;
     if (work.size() % 2 != 0) {
@@ -60,7 +43,7 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
             ok = true;
             std::size_t bad = 0;
             for (std::size_t p = 1; p <= work.size(); ++p) {
-                if (hexValue(work[p - 1]) < 0) {
+                if (work[p - 1].digit < 0) {
                     if (++bad <= kMaxBadCharLines)
                         r.push_back(std::to_string((p + 1) / 2) + std::string(kBadCharSuffix));
                     ok = false;
@@ -83,7 +66,7 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
     result.ok = true;
     result.bytes.reserve(work.size() / 2);
     for (std::size_t i = 0; i < work.size(); i += 2)
-        result.bytes.push_back(static_cast<std::uint8_t>(hexValue(work[i]) * 16 + hexValue(work[i + 1])));
+        result.bytes.push_back(static_cast<std::uint8_t>(work[i].digit * 16 + work[i + 1].digit));
     return result;
 }
 

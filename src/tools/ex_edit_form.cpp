@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "files/text_file.h"
-#include "model/decoder.h"
+#include "protocol/message_check.h"
 #include "tools/decoded_view.h"
 #include "tools/message_memo.h"
 #include "ui/prompts.h"
@@ -285,7 +285,7 @@ void TExEditForm::Timer1Timer() {
 namespace kq7::tools {
 
 void TExEditForm::FixChecksumsClick() {
-    const model::ChecksumFixes fixed = model::fixChecksums(EXM_Memo->toPlainText().toStdString());
+    const protocol::ChecksumFixes fixed = protocol::fixChecksums(EXM_Memo->toPlainText().toStdString());
     if (fixed.fixes.empty()) {
         StatusBar->showMessage(QStringLiteral("No checksum needed fixing."));
         return;
@@ -303,7 +303,7 @@ void TExEditForm::FixChecksumsClick() {
     QString report = count == 1 ? QStringLiteral("Fixed 1 checksum:")
                                 : QStringLiteral("Fixed %1 checksums:").arg(count);
     for (int i = 0; i < count && i < kFixesListed; ++i) {
-        const model::ChecksumFix& f = fixed.fixes[static_cast<std::size_t>(i)];
+        const protocol::ChecksumFix& f = fixed.fixes[static_cast<std::size_t>(i)];
         const auto hex = [](unsigned b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); };
         report += QStringLiteral("\nbytes %1-%2: %3 -> %4")
                       .arg(f.first + 1)

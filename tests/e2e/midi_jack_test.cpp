@@ -217,13 +217,14 @@ TEST_F(MidiJackTest, InputDeliversExactlyTheCompleteMessagesWhateverArrivesBetwe
         {"an F0 with no F7, then a new message",
          {{0xF0, 0x41, 0x10, 0x20}, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
          {{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
-         "A system-exclusive message of 4 bytes ended without F7 and was discarded."},
+         "A system-exclusive message of 4 bytes from byte 13 of the input ended without F7 and was discarded."},
         {"a note between the pieces",
          {{0xF0, 0x41, 0x10}, {0x90, 0x40, 0x7F}, {0x11, 0xF7}, {0xF0, 0x01, 0xF7}},
          {{0xF0, 0x01, 0xF7}},
-         "A system-exclusive message of 3 bytes ended without F7 and was discarded."},
+         "A system-exclusive message of 3 bytes from byte 23 of the input ended without F7 and was discarded."},
         {"a message longer than 1 MiB", {overLong, {0xF0, 0x02, 0xF7}}, {{0xF0, 0x02, 0xF7}},
-         "A system-exclusive message longer than 1048576 bytes was discarded (1100001 bytes arrived)."},
+         "A system-exclusive message from byte 34 of the input longer than 1048576 bytes was discarded (1100001 bytes "
+         "arrived)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,7 +312,7 @@ TEST_F(MidiJackTest, KqToolSendSyxSendsEveryMessageOfASyxFileOrAMessageText) {
     std::ofstream(text, std::ios::binary) << "F0 7E 7";
     std::string err;
     EXPECT_EQ(tool({"send-syx", text, "--port", "KQ7 Recorder:recorder"}, nullptr, &err), cli::kExitFailure);
-    EXPECT_NE(err.find("odd number"), std::string::npos) << err;
+    EXPECT_NE(err.find("one hexadecimal digit left over"), std::string::npos) << err;
     std::filesystem::remove(syx);
     std::filesystem::remove(text);
 }

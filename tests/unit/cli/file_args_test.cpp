@@ -81,8 +81,8 @@ TEST_F(ToolFiles, SendSyxSaysWhatIsWrongWithAFileInItsOwnTerms) {
          "is neither a .syx file nor hexadecimal text: byte 0 is 00"},
         {"a .syx with a leading line break", std::string("\n\xF0\x41\xF7\r\n", 6), kExitOk, "sent 1 message"},
         {"a status byte inside", std::string("\xF0\x41\x90\xF7", 4), kExitFailure,
-         "byte 2 is the status byte 90 inside a system-exclusive message"},
-        {"a Japanese character in a text", "F0 41 受 F7\r\n", kExitFailure, "'受' in byte 3 is not a hexadecimal digit"},
+         "a system-exclusive message from byte 1 ends without F7 (2 bytes), left out"},
+        {"a Japanese character in a text", "F0 41 受 F7\r\n", kExitFailure, "'受' at line 1, column 7 is not a hexadecimal digit, left out"},
         {"hexadecimal text", "F0 41 F7\r\nF0 42 F7\r\n", kExitOk, "sent 2 messages"},
     };
     for (const Case& c : cases) {

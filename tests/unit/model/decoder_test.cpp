@@ -419,9 +419,9 @@ TEST(Decoder, AStreamIsCutIntoMessagesChannelMessagesAndStrayBytes) {
         "bytes 19-20  a channel message, not a system-exclusive one  program change 5 (patch 6), channel 1",
         "bytes 21-23  bytes outside any system-exclusive message",
         "bytes 24-36  ok  20 01 24 = 1  HC_RadioGroup: item 1",
-        "bytes 37-39  no F7 at the end",
+        "bytes 37-39  a system-exclusive message from byte 37 ends without F7 (3 bytes)",
         "bytes 40-41  a channel message, not a system-exclusive one  program change 1 (patch 2), channel 1",
-        "bytes 42-43  no F7 at the end",
+        "bytes 42-43  a system-exclusive message from byte 42 ends without F7 (2 bytes)",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -434,13 +434,13 @@ TEST(Decoder, TextIsReadLikeTheMessageWindowReadsIt) {
     const std::vector<Case> cases{
         {"f0 41 00 00 23 12 20 00 00 00 00 00 05 5b f7", {"bytes 1-15  ok  20 00 00 = 5  algorithm: ROTARY MULTI"}},
         {"F 0 4 1 0000231220\n000000000005\r\n5BF7", {"bytes 1-15  ok  20 00 00 = 5  algorithm: ROTARY MULTI"}},
-        {"F0 7G F7", {"bytes 1-2  'G' at line 1, column 5 is not a hexadecimal digit"}},
+        {"F0 7G F7", {"bytes 1-3  'G' at line 1, column 5 is not a hexadecimal digit"}},
         {"F0 F7 zz", {"bytes 1-2  an empty system-exclusive message",
-                      "byte 3  'z' at line 1, column 7 is not a hexadecimal digit",
-                      "byte 3  'z' at line 1, column 8 is not a hexadecimal digit"}},
+                      "byte 3  'z' at line 1, column 7 is not a hexadecimal digit"}},
         {"F0 F7\nＦ0", {"bytes 1-2  an empty system-exclusive message",
-                        "byte 3  'Ｆ' at line 2, column 1 is not a hexadecimal digit",
-                        "byte 3  one hexadecimal digit left over at the end; two digits make one byte"}},
+                        "byte 3  'Ｆ' at line 2, column 1 is not a hexadecimal digit"}},
+        {"F0 F7 0", {"bytes 1-2  an empty system-exclusive message",
+                     "byte 3  one hexadecimal digit left over at line 1, column 7; two digits make one byte"}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -462,47 +462,6 @@ TEST(Decoder, ALongTextIsDecodedOnlyUpToTheLinesAskedFor) {
     EXPECT_LT(read, text.size() / 5);
     decoder.decodeText(text, SIZE_MAX, &read);
     EXPECT_EQ(read, text.size());
-}
-
-TEST(FixChecksums, RewritesOnlyWrongChecksumsOfWellFormedMessagesInPlace) {
-    struct Case {
-        const char* name;
-        std::string text, fixed;
-        std::vector<std::size_t> firsts;  // of the messages changed
-    };
-    const std::vector<Case> cases{
-        {"right already", "F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7", "F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7",
-         {}},
-        {"upper case", "F0 41 00 00 23 12 20 00 00 00 00 00 05 1A F7", "F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7",
-         {0}},
-        {"lower case, split digits, second message",
-         "f0 41 00 00 23 12 08 00 00 00 00 00 00 78 f7\nf0 41 00 00 23 12 20 00 00 00 00 00 05 1\n a f7",
-         "f0 41 00 00 23 12 08 00 00 00 00 00 00 78 f7\nf0 41 00 00 23 12 20 00 00 00 00 00 05 5\n b f7", {15}},
-        {"2-nibble form", "F0 41 00 00 23 12 20 01 24 00 01 00 F7", "F0 41 00 00 23 12 20 01 24 00 01 3A F7", {0}},
-        {"another maker's message", "F0 43 00 00 23 12 20 00 00 00 00 00 05 1A F7",
-         "F0 43 00 00 23 12 20 00 00 00 00 00 05 1A F7", {}},
-        {"too long", "F0 41 00 00 23 12 20 00 00 00 00 00 00 05 1A F7",
-         "F0 41 00 00 23 12 20 00 00 00 00 00 00 05 1A F7", {}},
-        {"a data byte above 0F", "F0 41 00 00 23 12 20 00 00 00 00 00 15 1A F7",
-         "F0 41 00 00 23 12 20 00 00 00 00 00 15 1A F7", {}},
-        {"a stray character inside", "F0 41 00 00 23 12 20 00 00 00 00 00 05 1A xF7",
-         "F0 41 00 00 23 12 20 00 00 00 00 00 05 1A xF7", {}},
-        {"after stray bytes and a channel message", "00 C0 05 F0 41 00 00 23 12 20 00 00 00 00 00 05 00 F7",
-         "00 C0 05 F0 41 00 00 23 12 20 00 00 00 00 00 05 5B F7", {3}},
-    };
-    for (const Case& c : cases) {
-        const ChecksumFixes f = fixChecksums(c.text);
-        EXPECT_EQ(f.text, c.fixed) << c.name;
-        std::vector<std::size_t> firsts;
-        for (const ChecksumFix& fix : f.fixes) firsts.push_back(fix.first);
-        EXPECT_EQ(firsts, c.firsts) << c.name;
-        // What was fixed now decodes as well formed.
-        Decoder decoder;
-        for (const DecodedMessage& d : decoder.decodeText(f.text))
-            if (!c.firsts.empty() && d.first == c.firsts.front()) {
-                EXPECT_TRUE(d.wellFormed()) << c.name;
-            }
-    }
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST(MessageBuffer, OtherFormsChangeNothing) {
     buildMessage(buf, {0x20, 0x00, 0x00}, 5, 4);
     const auto before = buf.bytes();
     for (int form : {0, 1, 3, 5, 8, -4}) {
-        buf.SetEndByte(form);
-        buf.PackNibbles(0x7777, form);
-        buf.SetChecksum(form);
+        buf.setEndByte(form);
+        buf.packNibbles(0x7777, form);
+        buf.setChecksum(form);
         EXPECT_EQ(buf.bytes(), before) << "form " << form;
         EXPECT_TRUE(buf.message(form).empty());
     }
