@@ -145,6 +145,15 @@ bool parseMessageOutputArgs(const Args& args, const std::string& command, Messag
 
 bool writesToStandardOutput(const std::string& output) { return output.empty() || output == "-"; }
 
+std::optional<int> refuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output,
+                                         std::ostream& err) {
+    if (writesToStandardOutput(output)) return std::nullopt;
+    for (const std::string& input : inputs)
+        if (files::isSameFile(input, output))
+            return usageError(err, "-o " + output + " is the input file " + input + "; nothing was written");
+    return std::nullopt;
+}
+
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {
     if (writesToStandardOutput(output)) {

@@ -92,6 +92,11 @@ bool parseMessageOutputArgs(const Args& args, const std::string& command, Messag
 // True when `output` names standard output: no -o, or "-o -".
 bool writesToStandardOutput(const std::string& output);
 
+// A usage error (exit code 2) when `output` names the same file as one of `inputs`:
+// writing it would replace what is being read. Nothing when they differ.
+std::optional<int> refuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output,
+                                         std::ostream& err);
+
 // Writes to `output` (atomically) or to `out` (writesToStandardOutput); returns the exit code.
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err);

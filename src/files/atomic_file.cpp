@@ -145,6 +145,12 @@ std::string fileError(const std::filesystem::path& path, const std::string& reas
     return path.string() + ": " + reason;
 }
 
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 bool isTemporaryFileName(const std::string& name) {
     const std::size_t tail = kTemporaryMarker.size() + kTemporaryUnique;
     return name.size() > tail + 1 && name.front() == '.' &&
