@@ -68,6 +68,37 @@ TEST(Tool, HelpAndVersion) {
     EXPECT_EQ(runTool({}).code, kExitUsage);
 }
 
+// Output that cannot be written, as a full disk or a closed pipe behaves.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Tool, OutputThatCannotBeWrittenIsAFailure) {
+    const auto patch = std::filesystem::temp_directory_path() / ("kq7-cli-full-" + std::to_string(::getpid()) + ".KQ7");
+    ASSERT_FALSE(files::writeRecordFile(patch, {3, {}}));
+    const std::vector<std::vector<std::string>> cases{
+        {"--help"},
+        {"--version"},
+        {"ports"},
+        {"message", "20", "00", "00", "5", "--form", "4"},
+        {"new", "--algorithm", "3"},
+        {"show", patch.string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        RefusingBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(run(args, out, err), kExitFailure);
+        const std::string said = err.str();
+        EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    std::filesystem::remove(patch);
+}
+
 }  // namespace
 }  // namespace kq7::cli
 
