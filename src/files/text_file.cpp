@@ -83,7 +83,7 @@ std::optional<std::string> shiftJisToUtf8(std::string_view bytes) { return conve
 
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8) { return convert(utf8, kShiftJis, "UTF-8"); }
 
-TextRead readTextFile(const std::filesystem::path& path) {
+TextRead readTextFile(const std::filesystem::path& path, std::string_view kind) {
     TextRead result;
     const FileBytes file = readFileBytes(path, kTextFileLimit);
     if (!file.ok()) {
@@ -91,7 +91,7 @@ TextRead readTextFile(const std::filesystem::path& path) {
         return result;
     }
     if (file.tooLarge) {
-        result.error = fileError(path, "is larger than 1 MiB; this is not a message text");
+        result.error = fileError(path, "is larger than 1 MiB; this is not " + std::string(kind));
         return result;
     }
     result = decodeText(std::string_view(reinterpret_cast<const char*>(file.data.data()), file.data.size()));

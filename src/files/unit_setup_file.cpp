@@ -269,7 +269,7 @@ std::optional<std::string> writeUnitSetupFile(const std::filesystem::path& path,
 }
 
 UnitSetupRead readUnitSetupFile(const std::filesystem::path& path) {
-    const TextRead read = readTextFile(path);
+    const TextRead read = readTextFile(path, "a unit setup file");
     if (!read) return {std::nullopt, read.error};
     if (read.encoding != TextEncoding::Utf8) return {std::nullopt, path.string() + ": not UTF-8 text"};
     UnitSetupRead parsed = parseUnitSetup(*read.text);

@@ -2,6 +2,8 @@
 // file that a window could not show refused with its line and the reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -126,6 +128,14 @@ TEST(UnitSetupFile, WrittenAndReadAsAFile) {
     const UnitSetupRead read = readUnitSetupFile(file);
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(*read.setup, changedSetup());
+    // A file too large is refused as what it was taken for.
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string((1 << 20) + 1, '#');
+        const UnitSetupRead large = readUnitSetupFile(file);
+        ASSERT_FALSE(large);
+        EXPECT_NE(large.error.find("is larger than 1 MiB; this is not a unit setup file"), std::string::npos)
+            << large.error;
+    }
     std::filesystem::remove(file);
     EXPECT_FALSE(readUnitSetupFile(file));
 }
