@@ -22,9 +22,9 @@ EventLoopScope::EventLoopScope() {
 
 EventLoopScope::~EventLoopScope() = default;
 
-std::optional<int> findPort(const QStringList& names, const std::string& port) {
+std::optional<int> findPort(const QStringList& names, const std::string& port, bool listComplete) {
     if (const auto index = parseNumber(port, 10)) {
-        if (*index >= 0 && *index < names.size()) return static_cast<int>(*index);
+        if (listComplete && *index >= 0 && *index < names.size()) return static_cast<int>(*index);
         return std::nullopt;
     }
     const int at = static_cast<int>(names.indexOf(QString::fromStdString(port)));
@@ -35,6 +35,9 @@ std::optional<int> findPort(const QStringList& names, const std::string& port) {
 std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service) {
     const QStringList problems = service.portProblems();
     const std::string why = problems.isEmpty() ? std::string("kq7-tool ports lists them") : problems.join(' ').toStdString();
+    if (parseNumber(port, 10) && !problems.isEmpty())
+        return std::string("MIDI ") + kind + " port " + port + " is not used while the list of ports is incomplete (" +
+               why + "); give the port's name";
     return std::string("no MIDI ") + kind + " port '" + port + "' (" + why + ")";
 }
 

@@ -37,8 +37,10 @@ private:
     std::unique_ptr<QCoreApplication> app_;
 };
 
-// An index into `names`, or the exact name of one of them.
-std::optional<int> findPort(const QStringList& names, const std::string& port);
+// An index into `names`, or the exact name of one of them. An index is taken only from a
+// complete list (`listComplete`): when a MIDI system could not list its ports, the others
+// move up and the same number would name another port.
+std::optional<int> findPort(const QStringList& names, const std::string& port, bool listComplete);
 
 // "no MIDI output port 'X' (...)": the reason to give when `port` is not listed, with why a
 // MIDI system listed nothing, if it said.

@@ -59,7 +59,7 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const EventLoopScope eventLoop;
     midi::MidiService service;
-    const auto index = findPort(service.inputPortNames(), *port);
+    const auto index = findPort(service.inputPortNames(), *port, service.portProblems().isEmpty());
     if (!index) return failure(err, noPortText("input", *port, service));
 
     QString openError;

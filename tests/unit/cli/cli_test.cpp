@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/midi_session.h"
 #include "files/record_file.h"
 
 namespace kq7::cli {
@@ -66,6 +67,28 @@ TEST(Tool, HelpAndVersion) {
     EXPECT_EQ(version.code, kExitOk);
     EXPECT_EQ(version.out.rfind("kq7-tool ", 0), 0u);
     EXPECT_EQ(runTool({}).code, kExitUsage);
+}
+
+TEST(ToolPorts, APortGivenByNumberIsTakenOnlyFromACompleteList) {
+    const QStringList names{"Midi Through Port-0", "USB MIDI 1", "KQ-7 Simulator"};
+    struct Case {
+        std::string port;
+        bool complete;
+        std::optional<int> found;
+    };
+    const Case cases[] = {
+        {"1", true, 1},
+        {"1", false, std::nullopt},  // the list may have moved: a number could name another port
+        {"KQ-7 Simulator", false, 2},
+        {"USB MIDI 1", true, 1},
+        {"3", true, std::nullopt},
+        {"-1", true, std::nullopt},
+        {"USB", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port + (c.complete ? " complete" : " incomplete"));
+        EXPECT_EQ(findPort(names, c.port, c.complete), c.found);
+    }
 }
 
 // Output that cannot be written, as a full disk or a closed pipe behaves.
