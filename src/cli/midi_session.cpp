@@ -41,6 +41,13 @@ std::string noPortText(const char* kind, const std::string& port, const midi::Mi
     return std::string("no MIDI ") + kind + " port '" + port + "' (" + why + ")";
 }
 
+void ReceivedMessages::add(std::span<const std::uint8_t> block) {
+    pending_.insert(pending_.end(), block.begin(), block.end());
+    if (pending_.empty() || pending_.back() != 0xF7) return;
+    messages_.push_back(std::move(pending_));
+    pending_.clear();
+}
+
 void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ std::optional<int> findPort(const QStringList& names, const std::string& port, b
 // "no MIDI output port 'X' (...)": the reason to give when `port` is not listed, with why a
 // MIDI system listed nothing, if it said.
 std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service);
+
+// Joins what the MIDI service hands over into whole messages: a message longer than one
+// block arrives as full blocks and then the rest, the last one ending with F7.
+class ReceivedMessages {
+public:
+    void add(std::span<const std::uint8_t> block);
+    const std::vector<Message>& messages() const { return messages_; }
+
+private:
+    std::vector<Message> messages_;
+    Message pending_;
+};
 
 // Runs the event loop for `ms` milliseconds.
 void pause(int ms);

@@ -11,6 +11,7 @@
 
 #include "cli/midi_session.h"
 #include "files/record_file.h"
+#include "midi/midi_message.h"
 
 namespace kq7::cli {
 namespace {
@@ -89,6 +90,20 @@ TEST(ToolPorts, APortGivenByNumberIsTakenOnlyFromACompleteList) {
         SCOPED_TRACE(c.port + (c.complete ? " complete" : " incomplete"));
         EXPECT_EQ(findPort(names, c.port, c.complete), c.found);
     }
+}
+
+TEST(ToolReceive, AMessageLongerThanABlockIsCapturedWhole) {
+    Message longMessage(250000, 0x11);
+    longMessage.front() = 0xF0;
+    longMessage.back() = 0xF7;
+    const Message shortMessage{0xF0, 0x41, 0x10, 0xF7};
+    ReceivedMessages received;
+    for (const Message& m : {shortMessage, longMessage, shortMessage})
+        for (const auto& block : midi::inputBlocks(m)) received.add(block);
+    EXPECT_EQ(received.messages(), (std::vector<Message>{shortMessage, longMessage, shortMessage}));
+    // A message that has not ended yet is not one of them.
+    received.add(std::span(longMessage).first(102400));
+    EXPECT_EQ(received.messages().size(), 3u);
 }
 
 // Output that cannot be written, as a full disk or a closed pipe behaves.
