@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/command_list.h"
 #include "cli/command_table.h"
 
@@ -68,7 +71,9 @@ void printHelp(std::ostream& out) {
 
 }  // namespace
 
-int run(const Args& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int runCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         printHelp(err);
         return kExitUsage;
@@ -85,6 +90,21 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     for (const auto& c : commands())
         if (first == c.name) return c.run(Args(args.begin() + 1, args.end()), out, err);
     return usageError(err, "unknown command '" + first + "' (see kq7-tool --help)");
+}
+
+}  // namespace
+
+int run(const Args& args, std::ostream& out, std::ostream& err) {
+    const int code = runCommand(args, out, err);
+    // Output that could not be written (a full disk, a closed pipe) makes a success a
+    // failure: nothing that reads the output may take it as complete. A command that
+    // failed has said why already.
+    errno = 0;
+    out.flush();
+    if (out || code != kExitOk) return code;
+    const int reason = errno;
+    return failure(err, std::string("the output could not be written") +
+                            (reason ? ": " + std::string(std::strerror(reason)) : ""));
 }
 
 }  // namespace kq7::cli

@@ -20,6 +20,7 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (positional.size() != 1)
         return usageError(err, "export needs one file: export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]");
 
+    if (const auto refused = refuseOutputOverInput(positional, parsed.output, err)) return *refused;
     std::string error;
     const auto messages = fileMessages(positional.front(), error);
     if (!messages) return failure(err, error);

@@ -22,9 +22,9 @@ EventLoopScope::EventLoopScope() {
 
 EventLoopScope::~EventLoopScope() = default;
 
-std::optional<int> findPort(const QStringList& names, const std::string& port) {
+std::optional<int> findPort(const QStringList& names, const std::string& port, bool listComplete) {
     if (const auto index = parseNumber(port, 10)) {
-        if (*index >= 0 && *index < names.size()) return static_cast<int>(*index);
+        if (listComplete && *index >= 0 && *index < names.size()) return static_cast<int>(*index);
         return std::nullopt;
     }
     const int at = static_cast<int>(names.indexOf(QString::fromStdString(port)));
@@ -35,7 +35,17 @@ std::optional<int> findPort(const QStringList& names, const std::string& port) {
 std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service) {
     const QStringList problems = service.portProblems();
     const std::string why = problems.isEmpty() ? std::string("kq7-tool ports lists them") : problems.join(' ').toStdString();
+    if (parseNumber(port, 10) && !problems.isEmpty())
+        return std::string("MIDI ") + kind + " port " + port + " is not used while the list of ports is incomplete (" +
+               why + "); give the port's name";
     return std::string("no MIDI ") + kind + " port '" + port + "' (" + why + ")";
+}
+
+void ReceivedMessages::add(std::span<const std::uint8_t> block) {
+    pending_.insert(pending_.end(), block.begin(), block.end());
+    if (pending_.empty() || pending_.back() != 0xF7) return;
+    messages_.push_back(std::move(pending_));
+    pending_.clear();
 }
 
 void pause(int ms) {
@@ -144,6 +154,15 @@ bool parseMessageOutputArgs(const Args& args, const std::string& command, Messag
 }
 
 bool writesToStandardOutput(const std::string& output) { return output.empty() || output == "-"; }
+
+std::optional<int> refuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output,
+                                         std::ostream& err) {
+    if (writesToStandardOutput(output)) return std::nullopt;
+    for (const std::string& input : inputs)
+        if (files::isSameFile(input, output))
+            return usageError(err, "-o " + output + " is the input file " + input + "; nothing was written");
+    return std::nullopt;
+}
 
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,
                 std::ostream& err) {

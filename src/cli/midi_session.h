@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,26 @@ private:
     std::unique_ptr<QCoreApplication> app_;
 };
 
-// An index into `names`, or the exact name of one of them.
-std::optional<int> findPort(const QStringList& names, const std::string& port);
+// An index into `names`, or the exact name of one of them. An index is taken only from a
+// complete list (`listComplete`): when a MIDI system could not list its ports, the others
+// move up and the same number would name another port.
+std::optional<int> findPort(const QStringList& names, const std::string& port, bool listComplete);
 
 // "no MIDI output port 'X' (...)": the reason to give when `port` is not listed, with why a
 // MIDI system listed nothing, if it said.
 std::string noPortText(const char* kind, const std::string& port, const midi::MidiService& service);
+
+// Joins what the MIDI service hands over into whole messages: a message longer than one
+// block arrives as full blocks and then the rest, the last one ending with F7.
+class ReceivedMessages {
+public:
+    void add(std::span<const std::uint8_t> block);
+    const std::vector<Message>& messages() const { return messages_; }
+
+private:
+    std::vector<Message> messages_;
+    Message pending_;
+};
 
 // Runs the event loop for `ms` milliseconds.
 void pause(int ms);
@@ -91,6 +106,11 @@ bool parseMessageOutputArgs(const Args& args, const std::string& command, Messag
 
 // True when `output` names standard output: no -o, or "-o -".
 bool writesToStandardOutput(const std::string& output);
+
+// A usage error (exit code 2) when `output` names the same file as one of `inputs`:
+// writing it would replace what is being read. Nothing when they differ.
+std::optional<int> refuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output,
+                                         std::ostream& err);
 
 // Writes to `output` (atomically) or to `out` (writesToStandardOutput); returns the exit code.
 int writeOutput(const std::vector<std::uint8_t>& bytes, const std::string& output, std::ostream& out,

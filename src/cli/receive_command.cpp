@@ -59,7 +59,7 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const EventLoopScope eventLoop;
     midi::MidiService service;
-    const auto index = findPort(service.inputPortNames(), *port);
+    const auto index = findPort(service.inputPortNames(), *port, service.portProblems().isEmpty());
     if (!index) return failure(err, noPortText("input", *port, service));
 
     QString openError;
@@ -68,12 +68,12 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     QObject::connect(&service, &midi::MidiService::reportLine, [&](const QString& line) {
         if (line.contains('\t')) err << QString(line).replace('\t', ' ').toStdString() << '\n';
     });
-    std::vector<Message> messages;
+    ReceivedMessages received;
     QEventLoop loop;
     QObject::connect(&service, &midi::MidiService::sysexReceived, [&](const QByteArray& bytes) {
-        if (static_cast<long>(messages.size()) >= count) return;
-        messages.emplace_back(bytes.begin(), bytes.end());
-        if (static_cast<long>(messages.size()) >= count) loop.quit();
+        if (static_cast<long>(received.messages().size()) >= count) return;
+        received.add({reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())});
+        if (static_cast<long>(received.messages().size()) >= count) loop.quit();
     });
     if (!service.openInput(*index)) return failure(err, "cannot open '" + *port + "': " + openError.toStdString());
     service.startInput();
@@ -82,6 +82,7 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     service.stopInput();
     service.closeInput();
 
+    const std::vector<Message>& messages = received.messages();
     // Only what was captured is written: a timeout with nothing leaves an earlier file as it was.
     if (!messages.empty() || writesToStandardOutput(output)) {
         const int code = writeOutput(encodeMessages(messages, format), output, out, err);

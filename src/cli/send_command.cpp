@@ -51,7 +51,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const EventLoopScope eventLoop;
     midi::MidiService service;
     service.setIntervalMs(static_cast<int>(interval));
-    const auto index = findPort(service.outputPortNames(), *port);
+    const auto index = findPort(service.outputPortNames(), *port, service.portProblems().isEmpty());
     if (!index) return failure(err, noPortText("output", *port, service));
 
     const int total = static_cast<int>(messages->all().size());

@@ -52,18 +52,38 @@ std::string kindOf(mode_t mode) {
 
 fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
+// The kernel's rule for links in shared folders (protected symlinks): in a folder that
+// everyone may write to and that has the sticky bit, a link is followed only when the user
+// or the folder's owner owns it. Checked here because the links are followed by hand.
+bool isPlantedLink(const fs::path& link, const struct stat& linkStat) {
+    struct stat folder {};
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && linkStat.st_uid != ::geteuid() && linkStat.st_uid != folder.st_uid;
+}
+
+struct Followed {
+    fs::path path;
+    std::string error;  // why the links are not followed; empty when they are
+};
+
 // The file that `path` names once symbolic links are followed; a link to nothing names
-// the file that writing would create. Nothing when the links go round in a loop.
-std::optional<fs::path> followLinks(fs::path path) {
+// the file that writing would create. Refused when the links go round in a loop, or when
+// one of them was placed in a shared folder by another user.
+Followed followLinks(const fs::path& start) {
+    fs::path path = start;
     for (int i = 0; i < kMaxLinks; ++i) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {path, {}};
+        if (isPlantedLink(path, st))
+            return {path, fileError(start, "cannot be written: " + path.string() +
+                                               " is a link that another user placed in a shared folder")};
         std::error_code ec;
         const fs::path target = fs::read_symlink(path, ec);
-        if (ec) return path;
+        if (ec) return {path, {}};
         path = target.is_absolute() ? target : folderOf(path) / target;
     }
-    return std::nullopt;
+    return {path, fileError(start, "cannot be written: " + reasonOf(ELOOP))};
 }
 
 // Removes the temporary files that interrupted saves left in `folder`: ours, regular,
@@ -125,6 +145,12 @@ std::string fileError(const std::filesystem::path& path, const std::string& reas
     return path.string() + ": " + reason;
 }
 
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 bool isTemporaryFileName(const std::string& name) {
     const std::size_t tail = kTemporaryMarker.size() + kTemporaryUnique;
     return name.size() > tail + 1 && name.front() == '.' &&
@@ -132,16 +158,16 @@ bool isTemporaryFileName(const std::string& name) {
 }
 
 std::optional<std::string> checkWritable(const std::filesystem::path& path) {
-    const std::optional<fs::path> target = followLinks(path);
-    if (!target) return fileError(path, "cannot be written: " + reasonOf(ELOOP));
-    return checkTarget(path, *target);
+    const Followed target = followLinks(path);
+    if (!target.error.empty()) return target.error;
+    return checkTarget(path, target.path);
 }
 
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
                                                std::span<const std::uint8_t> data) {
-    const std::optional<fs::path> followed = followLinks(path);
-    if (!followed) return fileError(path, "cannot be written: " + reasonOf(ELOOP));
-    const fs::path& target = *followed;
+    const Followed followed = followLinks(path);
+    if (!followed.error.empty()) return followed.error;
+    const fs::path& target = followed.path;
     if (auto error = checkTarget(path, target)) return error;
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;

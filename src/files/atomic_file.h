@@ -27,6 +27,10 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
 // read-only folder, a read-only file), checked before anything is produced for it.
 std::optional<std::string> checkWritable(const std::filesystem::path& path);
 
+// True when both names reach the same existing file (the same device and inode, links
+// followed), so that writing one would overwrite the other.
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // True for the name of a temporary file of writeFileAtomically.
 bool isTemporaryFileName(const std::string& fileName);
 

@@ -82,7 +82,7 @@ bool isValidUtf8(std::string_view s) { return protocol::isValidUtf8(s); }
 std::optional<std::string> shiftJisToUtf8(std::string_view bytes) { return convert(bytes, "UTF-8", kShiftJis); }
 
 
-TextRead readTextFile(const std::filesystem::path& path) {
+TextRead readTextFile(const std::filesystem::path& path, std::string_view kind) {
     TextRead result;
     const FileBytes file = readFileBytes(path, kTextFileLimit);
     if (!file.ok()) {
@@ -90,7 +90,7 @@ TextRead readTextFile(const std::filesystem::path& path) {
         return result;
     }
     if (file.tooLarge) {
-        result.error = fileError(path, "is larger than 1 MiB; this is not a message text");
+        result.error = fileError(path, "is larger than 1 MiB; this is not " + std::string(kind));
         return result;
     }
     result = decodeText(std::string_view(reinterpret_cast<const char*>(file.data.data()), file.data.size()));

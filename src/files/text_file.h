@@ -22,7 +22,8 @@ struct TextRead {
 };
 
 // Refuses a file larger than 1 MiB or one that is neither valid UTF-8 nor Shift-JIS.
-TextRead readTextFile(const std::filesystem::path& path);
+// `kind` names what the file was taken for in the refusal of a file too large.
+TextRead readTextFile(const std::filesystem::path& path, std::string_view kind = "a message text");
 
 // The text of a file's bytes as readTextFile takes them; the error holds only the reason.
 TextRead decodeText(std::string_view bytes);

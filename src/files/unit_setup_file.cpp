@@ -1,5 +1,7 @@
 #include "files/unit_setup_file.h"
 
+#include "protocol/excerpt.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -8,6 +10,7 @@
 
 #include "files/atomic_file.h"
 #include "files/text_file.h"
+#include "protocol/excerpt.h"
 
 namespace kq7::files {
 
@@ -235,23 +238,24 @@ UnitSetupRead parseUnitSetup(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == '#' || line.front() == ';') continue;
         if (line.front() == '[') {
-            if (line.back() != ']') return refuse(lineNumber, "a section name ends with ]");
+            if (line.back() != ']') return refuse(lineNumber, "a section name ends with ], not " + protocol::quotedExcerpt(line));
             section = std::string(line.substr(1, line.size() - 2));
             continue;
         }
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos) return refuse(lineNumber, "expected key=value, not '" + std::string(line) + "'");
+        if (equals == std::string_view::npos) return refuse(lineNumber, "expected key=value, not " + protocol::quotedExcerpt(line));
         const std::string key(trimmed(line.substr(0, equals)));
         const std::string_view value = trimmed(line.substr(equals + 1));
         const auto found = byName.find({section, key});
         if (found == byName.end())
-            return refuse(lineNumber, "unknown key '" + key + "'" + (section.empty() ? "" : " in [" + section + "]"));
+            return refuse(lineNumber, "unknown key " + protocol::quotedExcerpt(key) +
+                                          (section.empty() ? "" : " in [" + protocol::excerpt(section) + "]"));
         if (const auto again = seen.find(found->second); again != seen.end())
-            return refuse(lineNumber, "[" + section + "] " + key + " is given again (first on line " +
+            return refuse(lineNumber, "[" + protocol::excerpt(section) + "] " + key + " is given again (first on line " +
                                           std::to_string(again->second) + ")");
         seen[found->second] = lineNumber;
         if (!found->second->take(setup, value))
-            return refuse(lineNumber, "[" + section + "] " + key + " cannot be '" + std::string(value) + "': it must be " +
+            return refuse(lineNumber, "[" + protocol::excerpt(section) + "] " + key + " cannot be " + protocol::quotedExcerpt(value) + ": it must be " +
                                           found->second->expects);
     }
     for (const Field& f : fields())
@@ -265,7 +269,7 @@ std::optional<std::string> writeUnitSetupFile(const std::filesystem::path& path,
 }
 
 UnitSetupRead readUnitSetupFile(const std::filesystem::path& path) {
-    const TextRead read = readTextFile(path);
+    const TextRead read = readTextFile(path, "a unit setup file");
     if (!read) return {std::nullopt, read.error};
     if (read.encoding != TextEncoding::Utf8) return {std::nullopt, path.string() + ": not UTF-8 text"};
     UnitSetupRead parsed = parseUnitSetup(*read.text);

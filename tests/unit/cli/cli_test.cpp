@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/midi_session.h"
 #include "files/record_file.h"
+#include "midi/midi_message.h"
 
 namespace kq7::cli {
 namespace {
@@ -66,6 +68,73 @@ TEST(Tool, HelpAndVersion) {
     EXPECT_EQ(version.code, kExitOk);
     EXPECT_EQ(version.out.rfind("kq7-tool ", 0), 0u);
     EXPECT_EQ(runTool({}).code, kExitUsage);
+}
+
+TEST(ToolPorts, APortGivenByNumberIsTakenOnlyFromACompleteList) {
+    const QStringList names{"Midi Through Port-0", "USB MIDI 1", "KQ-7 Simulator"};
+    struct Case {
+        std::string port;
+        bool complete;
+        std::optional<int> found;
+    };
+    const Case cases[] = {
+        {"1", true, 1},
+        {"1", false, std::nullopt},  // the list may have moved: a number could name another port
+        {"KQ-7 Simulator", false, 2},
+        {"USB MIDI 1", true, 1},
+        {"3", true, std::nullopt},
+        {"-1", true, std::nullopt},
+        {"USB", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port + (c.complete ? " complete" : " incomplete"));
+        EXPECT_EQ(findPort(names, c.port, c.complete), c.found);
+    }
+}
+
+TEST(ToolReceive, AMessageLongerThanABlockIsCapturedWhole) {
+    Message longMessage(250000, 0x11);
+    longMessage.front() = 0xF0;
+    longMessage.back() = 0xF7;
+    const Message shortMessage{0xF0, 0x41, 0x10, 0xF7};
+    ReceivedMessages received;
+    for (const Message& m : {shortMessage, longMessage, shortMessage})
+        for (const auto& block : midi::inputBlocks(m)) received.add(block);
+    EXPECT_EQ(received.messages(), (std::vector<Message>{shortMessage, longMessage, shortMessage}));
+    // A message that has not ended yet is not one of them.
+    received.add(std::span(longMessage).first(102400));
+    EXPECT_EQ(received.messages().size(), 3u);
+}
+
+// Output that cannot be written, as a full disk or a closed pipe behaves.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Tool, OutputThatCannotBeWrittenIsAFailure) {
+    const auto patch = std::filesystem::temp_directory_path() / ("kq7-cli-full-" + std::to_string(::getpid()) + ".KQ7");
+    ASSERT_FALSE(files::writeRecordFile(patch, {3, {}}));
+    const std::vector<std::vector<std::string>> cases{
+        {"--help"},
+        {"--version"},
+        {"ports"},
+        {"message", "20", "00", "00", "5", "--form", "4"},
+        {"new", "--algorithm", "3"},
+        {"show", patch.string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        RefusingBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(run(args, out, err), kExitFailure);
+        const std::string said = err.str();
+        EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    std::filesystem::remove(patch);
 }
 
 }  // namespace

@@ -123,6 +123,27 @@ TEST_F(ToolExport, OutputFileReplacesAnEarlierOneAndAFailedWriteReports) {
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1);
 }
 
+TEST_F(ToolExport, AnOutputThatIsTheInputFileIsRefusedAndTheInputKept) {
+    const std::string patch = writePatch("p.KQ7", {30, {}});
+    const std::string before = readFile(patch);
+    fs::create_symlink(patch, dir_ / "link.KQ7");
+    fs::create_hard_link(patch, dir_ / "hard.KQ7");
+    fs::create_directory(dir_ / "sub");
+    const std::vector<std::string> sameFile{
+        patch,
+        (dir_ / "link.KQ7").string(),
+        (dir_ / "hard.KQ7").string(),
+        (dir_ / "sub" / ".." / "p.KQ7").string(),
+    };
+    for (const std::string& output : sameFile) {
+        SCOPED_TRACE(output);
+        for (const char* format : {"hex", "syx"}) testing::expectRefusal({"export", patch, "--format", format, "-o", output}, kExitUsage);
+        EXPECT_EQ(readFile(patch), before);
+    }
+    // A different file beside it is written as usual.
+    EXPECT_EQ(runTool({"export", patch, "-o", (dir_ / "p.txt").string()}).code, kExitOk);
+}
+
 TEST_F(ToolExport, RefusedFilesAndBadArgumentsGiveOneLine) {
     const fs::path shortFile = dir_ / "short.KQ7";
     std::ofstream(shortFile, std::ios::binary) << "KQ7";

@@ -139,6 +139,57 @@ TEST_F(FileKindsTest, WritingThroughASymbolicLinkWritesTheFileItNames) {
     EXPECT_TRUE(fs::is_symlink(dir_ / "loop-a"));
 }
 
+// In a shared folder with the sticky bit (as /tmp), a link is written through only when
+// the user or the folder's owner owns it, as the kernel follows links there. The owners
+// are arranged with lchown, which needs root.
+TEST_F(FileKindsTest, ALinkThatAnotherUserPlacedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "arranging another user's link needs root";
+    const uid_t me = ::geteuid();
+    constexpr uid_t kFolderOwner = 1;  // daemon
+    constexpr uid_t kStranger = 2;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const std::vector<Case> cases{
+        {"a stranger's link in a sticky shared folder", 01777, kFolderOwner, kStranger, false},
+        {"my own link in a sticky shared folder", 01777, kFolderOwner, me, true},
+        {"the folder owner's link in a sticky shared folder", 01777, kFolderOwner, kFolderOwner, true},
+        {"a stranger's link in a shared folder without the sticky bit", 0777, kFolderOwner, kStranger, true},
+        {"a stranger's link in a sticky folder only its owner writes", 01755, kFolderOwner, kStranger, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path shared = dir_ / ("shared" + std::to_string(n));
+        const fs::path precious = dir_ / ("precious" + std::to_string(n++) + ".txt");
+        writeRaw(precious, "precious");
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        const fs::path link = shared / "song.KQ7";
+        fs::create_symlink(precious, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        const auto checked = checkWritable(link);
+        const auto written = writeFileAtomically(link, bytesOf("patch"));
+        if (c.followed) {
+            EXPECT_FALSE(checked) << *checked;
+            ASSERT_FALSE(written) << *written;
+            EXPECT_EQ(readRaw(precious), "patch");
+        } else {
+            ASSERT_TRUE(checked);
+            ASSERT_TRUE(written);
+            EXPECT_NE(written->find("another user"), std::string::npos) << *written;
+            EXPECT_EQ(readRaw(precious), "precious");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
 TEST_F(FileKindsTest, ANamedPipeOrDeviceInTheWayIsWrittenDirectlyNeverReplaced) {
     // A pipe with a reader gets the bytes and stays a pipe.
     const fs::path pipe = makeFifo("out.syx");

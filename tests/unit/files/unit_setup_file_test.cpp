@@ -2,6 +2,8 @@
 // file that a window could not show refused with its line and the reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -96,12 +98,23 @@ TEST(UnitSetupFile, AFileAWindowCouldNotShowIsRefusedWithItsLineAndReason) {
         {"patch 102", replaced("Map9=UB 101", "Map9=UB 102"), "[Midi] Map9 cannot be 'UB 102'"},
         {"pitch in lower case", replaced("Pitch=445Hz", "Pitch=445hz"), "[Tuner] Pitch cannot be '445hz'"},
         {"a line without =", replaced("Hold=ON", "Hold ON"), "expected key=value, not 'Hold ON'"},
+        // Outside text is quoted short and never reaches a terminal raw.
+        {"a line of a mebibyte", replaced("Hold=ON", std::string(1 << 20, 'x')),
+         "expected key=value, not '" + std::string(80, 'x') + "…'"},
+        {"a value of a mebibyte", replaced("Hold=ON", "Hold=" + std::string(1 << 20, 'O')),
+         "[AssignHold] Hold cannot be '" + std::string(80, 'O') + "…': it must be"},
+        {"escape sequences", replaced("Hold=ON", "Hold=\x1b[2J\x1b]0;owned\x07"),
+         "Hold cannot be '\\x1b[2J\\x1b]0;owned\\x07'"},
+        {"a section name of a mebibyte", replaced("[AssignHold]", "[" + std::string(1 << 20, 'S') + "]"),
+         "unknown key 'Hold' in [" + std::string(80, 'S') + "…]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const UnitSetupRead read = parseUnitSetup(c.text);
         EXPECT_FALSE(read);
-        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error.substr(0, 300);
+        EXPECT_LT(read.error.size(), 300u);
+        EXPECT_EQ(read.error.find('\x1b'), std::string::npos);
     }
     // Comments, blank lines, blanks around = and Windows line ends are fine.
     std::string relaxed = replaced("Hold=ON\n", "; hold the assign\nHold = ON\r\n\n");
@@ -115,6 +128,14 @@ TEST(UnitSetupFile, WrittenAndReadAsAFile) {
     const UnitSetupRead read = readUnitSetupFile(file);
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(*read.setup, changedSetup());
+    // A file too large is refused as what it was taken for.
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string((1 << 20) + 1, '#');
+        const UnitSetupRead large = readUnitSetupFile(file);
+        ASSERT_FALSE(large);
+        EXPECT_NE(large.error.find("is larger than 1 MiB; this is not a unit setup file"), std::string::npos)
+            << large.error;
+    }
     std::filesystem::remove(file);
     EXPECT_FALSE(readUnitSetupFile(file));
 }
