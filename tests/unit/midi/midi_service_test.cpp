@@ -7,7 +7,7 @@
 
 #include "protocol/message.h"
 #include "support/qt_app.h"
-#include "unit/midi/fake_backend.h"
+#include "support/fake_midi_backend.h"
 
 namespace kq7::test {
 namespace {
