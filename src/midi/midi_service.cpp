@@ -140,6 +140,8 @@ bool MidiService::OpenOutput(int index) {
 void MidiService::SendParameterMessage(std::span<const std::uint8_t> bytes) {
     if (bracket_ != Bracket::Open || !output_) return;
     output_->add(bytes);
+    // From now on the bracket's progress counts this message too.
+    Q_EMIT messageDelivered(output_->delivered(), output_->total());
 }
 
 void MidiService::CloseOutput() {

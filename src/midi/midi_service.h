@@ -99,7 +99,9 @@ public:
     SimulatedUnit& simulator() { return *simulator_; }
 
 Q_SIGNALS:
-    void messageDelivered(int delivered, int total);  // progress within the current bracket
+    // Progress within the current bracket: after each message handed over (total grows)
+    // and after each one delivered.
+    void messageDelivered(int delivered, int total);
     void reportLine(const QString& line);             // a line for the main window's log memo
     void errorBox(const QString& text);               // shown with caption "KQ-7 Editor", stop icon
     void sysexReceived(const QByteArray& bytes);      // each complete message or full block

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QThread>
 #include <QTimer>
 
@@ -119,7 +121,19 @@ TEST_F(MidiServiceTest, KeepsProcessingEventsWhileABracketDelivers) {
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(sent().size(), 30u);
     // Progress came message by message, not all at the end.
-    EXPECT_GT(progress_.size(), 10u);
+    std::set<int> delivered;
+    for (const auto& [d, total] : progress_) delivered.insert(d);
+    EXPECT_GT(delivered.size(), 10u);
+}
+
+TEST_F(MidiServiceTest, ProgressCountsEachMessageFromItsHandOverAndEachDelivery) {
+    service_->setIntervalMs(0);
+    ASSERT_TRUE(service_->OpenOutput(0));
+    for (const Bytes& m : patchOf(3)) service_->SendParameterMessage(m);
+    // Nothing is told delivered before the event loop runs.
+    EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}}));
+    service_->CloseOutput();
+    EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
 TEST_F(MidiServiceTest, AnOpenFailureShowsOneBoxAndLineAndSkipsTheBracket) {
