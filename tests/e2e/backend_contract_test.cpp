@@ -46,7 +46,7 @@ public:
     // What reached the peer, in order of arrival.
     virtual std::vector<Bytes> arrived() const = 0;
     // When each of those began, in ms by the backend's own clock where the peer sees it
-    // (empty where not), and how far that clock may lag the one that paced them.
+    // (empty where not), and how late the peer may note one (it notes each on arrival).
     virtual std::vector<double> arrivalMs() const { return {}; }
     virtual double clockSlackMs() const { return 0; }
     // Plays one piece of input as one event of the MIDI system.
@@ -78,8 +78,6 @@ public:
             ms.push_back(std::chrono::duration<double, std::milli>(t - state_->sentAt.front()).count());
         return ms;
     }
-    // The fake notes the time after the hand-over that the service's clock paced.
-    double clockSlackMs() const override { return 5; }
     void play(std::span<const std::uint8_t> piece) override { fake_->inject(piece); }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "midi/frame_pacing.h"
@@ -55,6 +56,18 @@ std::vector<Where> play(const std::vector<Cycle>& cycles, const std::vector<Paci
     return placed;
 }
 
+// Cycles played with the messages of an operation, and where each message should go.
+struct Case {
+    const char* what;
+    std::vector<Cycle> cycles;
+    std::vector<PacingRule> messages;
+    std::vector<Where> expected;
+};
+
+void expectPlacements(std::span<const Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(play(c.cycles, c.messages), c.expected) << c.what;
+}
+
 // One operation of `count` system-exclusive messages at `interval`.
 std::vector<PacingRule> operation(std::size_t count, std::chrono::milliseconds interval) {
     std::vector<PacingRule> rules(count, PacingRule{pacingGapFrames(kRate, interval), false});
@@ -77,12 +90,6 @@ TEST(FramePacing, TheGapIsTheIntervalInFramesRoundedAndAtLeastOne) {
 }
 
 TEST(FramePacing, MessageKGoesAtTheStartPlusKGapsAtEveryPeriodSize) {
-    struct Case {
-        const char* what;
-        std::vector<Cycle> cycles;
-        std::vector<PacingRule> messages;
-        std::vector<Where> expected;
-    };
     const Case cases[] = {
         // 20 ms = 960 frames: with 64-frame periods every 15th cycle, offset 0.
         {"64 frames, 20 ms", contiguous(5000, 64, 60), operation(4, 20ms), {{0, 0}, {15, 0}, {30, 0}, {45, 0}}},
@@ -99,7 +106,7 @@ TEST(FramePacing, MessageKGoesAtTheStartPlusKGapsAtEveryPeriodSize) {
         // Without an interval nothing is paced: every message in the first cycle, at its start.
         {"no interval", contiguous(0, 256, 2), operation(4, 0ms), {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(play(c.cycles, c.messages), c.expected) << c.what;
+    expectPlacements(cases);
 }
 
 TEST(FramePacing, ALateMessageGoesAtItsCyclesStartAndTheNextKeepTheGapFromIt) {
@@ -109,12 +116,6 @@ TEST(FramePacing, ALateMessageGoesAtItsCyclesStartAndTheNextKeepTheGapFromIt) {
     for (std::size_t i = 0; i < slowSender.size(); ++i) slowSender[i].handedOver = i < 9 ? 2 : 3;
     std::vector<Cycle> fullBuffer = contiguous(0, 256, 4);
     fullBuffer[0].room = 2;
-    struct Case {
-        const char* what;
-        std::vector<Cycle> cycles;
-        std::vector<PacingRule> messages;
-        std::vector<Where> expected;
-    };
     const Case cases[] = {
         // Message 3 is due at 2880, but the next cycle runs from 4096: it goes at 4096, and
         // message 4 at 4096 + 960 (not at 3840, closer than the gap).
@@ -124,7 +125,7 @@ TEST(FramePacing, ALateMessageGoesAtItsCyclesStartAndTheNextKeepTheGapFromIt) {
         // Without an interval, what the period's buffer cannot take goes at the next one's start.
         {"a full buffer", fullBuffer, operation(5, 0ms), {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(play(c.cycles, c.messages), c.expected) << c.what;
+    expectPlacements(cases);
 }
 
 TEST(FramePacing, OperationsAndChannelMessagesKeepTheGapFromTheMessageBefore) {
@@ -134,12 +135,6 @@ TEST(FramePacing, OperationsAndChannelMessagesKeepTheGapFromTheMessageBefore) {
     for (const PacingRule& r : operation(2, 20ms)) twoOperations.push_back(r);
     std::vector<Cycle> pauseBetween = contiguous(0, 1024, 12);
     for (std::size_t i = 0; i < pauseBetween.size(); ++i) pauseBetween[i].handedOver = i < 10 ? 2 : 4;
-    struct Case {
-        const char* what;
-        std::vector<Cycle> cycles;
-        std::vector<PacingRule> messages;
-        std::vector<Where> expected;
-    };
     const Case cases[] = {
         // The second operation's start is one gap after the first's last message.
         {"back to back", contiguous(0, 1024, 4), twoOperations, {{0, 0}, {0, 960}, {1, 896}, {2, 832}}},
@@ -151,7 +146,7 @@ TEST(FramePacing, OperationsAndChannelMessagesKeepTheGapFromTheMessageBefore) {
          {{gap, true}, channel, {gap, false}, channel, channel},
          {{0, 0}, {0, 0}, {0, 960}, {0, 960}, {0, 960}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(play(c.cycles, c.messages), c.expected) << c.what;
+    expectPlacements(cases);
 }
 
 }  // namespace
