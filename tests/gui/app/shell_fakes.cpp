@@ -74,6 +74,12 @@ void FakeTransport::listPorts() {
 
 void FakeTransport::refreshPorts() { listPorts(); }
 
+void FakeTransport::scriptOpen(bool fail) {
+    std::lock_guard lock(state_->mutex);
+    state_->openFailure =
+        fail ? midi::failure(midi::kErrorNoSuchPort, QStringLiteral("The device is not available.")) : midi::MidiFailure{};
+}
+
 void FakeTransport::collectSent() {
     std::lock_guard lock(state_->mutex);
     for (; collected_ < state_->sent.size(); ++collected_) sent.push_back(state_->sent[collected_]);
@@ -82,11 +88,7 @@ void FakeTransport::collectSent() {
 bool FakeTransport::openOutput(int outputIndex) {
     log.push_back(QStringLiteral("open %1").arg(outputIndex));
     listPorts();
-    {
-        std::lock_guard lock(state_->mutex);
-        state_->openFailure =
-            failOpen ? midi::failure(midi::kErrorNoSuchPort, QStringLiteral("The device is not available.")) : midi::MidiFailure{};
-    }
+    scriptOpen(failOpen);
     open_ = service_->OpenOutput(listed(outputIndex, outputs));
     handed_ = delivered_ = 0;
     return open_;
@@ -117,12 +119,7 @@ void FakeTransport::closeOutput() {
 bool FakeTransport::openInput(int inputIndex) {
     log.push_back(QStringLiteral("open input %1").arg(inputIndex));
     listPorts();
-    {
-        std::lock_guard lock(state_->mutex);
-        state_->openFailure = failInputOpen ? midi::failure(midi::kErrorNoSuchPort,
-                                                            QStringLiteral("The device is not available."))
-                                            : midi::MidiFailure{};
-    }
+    scriptOpen(failInputOpen);
     inputOpen = service_->openInput(listed(inputIndex, inputs));
     return inputOpen;
 }
@@ -156,11 +153,7 @@ void FakeTransport::receive(const QByteArray& message) {
 bool FakeTransport::sendPatchChange(int outputIndex, int bank, int program) {
     log.push_back(QStringLiteral("patch %1").arg(outputIndex));
     listPorts();
-    {
-        std::lock_guard lock(state_->mutex);
-        state_->openFailure =
-            failOpen ? midi::failure(midi::kErrorNoSuchPort, QStringLiteral("The device is not available.")) : midi::MidiFailure{};
-    }
+    scriptOpen(failOpen);
     const bool done = service_->sendPatchChange(listed(outputIndex, outputs), bank, program);
     collectSent();
     return done;

@@ -72,6 +72,8 @@ private:
     // The fake lists `inputs` and `outputs`; an index past them names no port.
     void listPorts();
     static int listed(int index, const QStringList& ports) { return index < ports.size() ? index : -1; }
+    // The next open fails as a driver's would, or succeeds.
+    void scriptOpen(bool fail);
     // Moves what reached the fake's ports since the last look into `sent`.
     void collectSent();
 
