@@ -239,9 +239,9 @@ protected:
     }
 
     void sendBracket(const std::vector<Bytes>& messages) {
-        ASSERT_TRUE(service_->OpenOutput(output_)) << boxes_.join('\n').toStdString();
-        for (const Bytes& m : messages) service_->SendParameterMessage(m);
-        service_->CloseOutput();
+        ASSERT_TRUE(service_->openOutput(output_)) << boxes_.join('\n').toStdString();
+        for (const Bytes& m : messages) service_->sendParameterMessage(m);
+        service_->closeOutput();
     }
 
     // What reached the peer once `count` messages did (or a few seconds passed).
@@ -317,10 +317,10 @@ TEST_P(BackendContract, InputDeliversOnlyCompleteSystemExclusiveMessages) {
 
 TEST_P(BackendContract, ClosingTwiceIsHarmlessAndThePortOpensAgain) {
     const auto messages = messagesOf(2);
-    ASSERT_TRUE(service_->OpenOutput(output_)) << reports();
-    service_->SendParameterMessage(messages[0]);
-    service_->CloseOutput();
-    service_->CloseOutput();
+    ASSERT_TRUE(service_->openOutput(output_)) << reports();
+    service_->sendParameterMessage(messages[0]);
+    service_->closeOutput();
+    service_->closeOutput();
     ASSERT_TRUE(service_->openInput(input_)) << reports();
     service_->closeInput();
     service_->closeInput();

@@ -89,13 +89,13 @@ bool FakeTransport::openOutput(int outputIndex) {
     log.push_back(QStringLiteral("open %1").arg(outputIndex));
     listPorts();
     scriptOpen(failOpen);
-    open_ = service_->OpenOutput(listed(outputIndex, outputs));
+    open_ = service_->openOutput(listed(outputIndex, outputs));
     handed_ = delivered_ = 0;
     return open_;
 }
 
 void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
-    service_->SendParameterMessage(message);
+    service_->sendParameterMessage(message);
     if (!open_) return;
     ++handed_;
     if (paced) return;
@@ -111,7 +111,7 @@ void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) 
 
 void FakeTransport::closeOutput() {
     log.push_back(QStringLiteral("close"));
-    service_->CloseOutput();
+    service_->closeOutput();
     open_ = false;
     collectSent();
 }

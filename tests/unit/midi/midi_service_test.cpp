@@ -37,13 +37,13 @@ protected:
 
     // One bracket to output `port` with `messages`, each handed over from a 256-byte buffer.
     bool sendBracket(int port, const std::vector<Bytes>& messages) {
-        const bool opened = service_->OpenOutput(port);
+        const bool opened = service_->openOutput(port);
         for (const Bytes& m : messages) {
             std::array<std::uint8_t, 256> buffer{};
             std::copy(m.begin(), m.end(), buffer.begin());
-            service_->SendParameterMessage(std::span(buffer.data(), m.size()));
+            service_->sendParameterMessage(std::span(buffer.data(), m.size()));
         }
-        service_->CloseOutput();
+        service_->closeOutput();
         return opened;
     }
 
@@ -128,11 +128,11 @@ TEST_F(MidiServiceTest, KeepsProcessingEventsWhileABracketDelivers) {
 
 TEST_F(MidiServiceTest, ProgressCountsEachMessageFromItsHandOverAndEachDelivery) {
     service_->setIntervalMs(0);
-    ASSERT_TRUE(service_->OpenOutput(0));
-    for (const Bytes& m : patchOf(3)) service_->SendParameterMessage(m);
+    ASSERT_TRUE(service_->openOutput(0));
+    for (const Bytes& m : patchOf(3)) service_->sendParameterMessage(m);
     // Nothing is told delivered before the event loop runs.
     EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}}));
-    service_->CloseOutput();
+    service_->closeOutput();
     EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
@@ -198,15 +198,15 @@ TEST_F(MidiServiceTest, APortThatFailsEndsTheBracketWithoutHanging) {
 
 TEST_F(MidiServiceTest, ASecondOpenWhileABracketIsOpenIsRefusedAndTheFirstGoesOn) {
     service_->setIntervalMs(0);
-    ASSERT_TRUE(service_->OpenOutput(0));
+    ASSERT_TRUE(service_->openOutput(0));
     const auto messages = patchOf(3);
-    service_->SendParameterMessage(messages[0]);
-    EXPECT_FALSE(service_->OpenOutput(1));
+    service_->sendParameterMessage(messages[0]);
+    EXPECT_FALSE(service_->openOutput(1));
     EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.8"});
-    service_->SendParameterMessage(messages[1]);
-    service_->SendParameterMessage(messages[2]);
-    service_->CloseOutput();
-    service_->CloseOutput();  // the refused bracket's close changes nothing
+    service_->sendParameterMessage(messages[1]);
+    service_->sendParameterMessage(messages[2]);
+    service_->closeOutput();
+    service_->closeOutput();  // the refused bracket's close changes nothing
     EXPECT_EQ(sent(), messages);
 }
 
