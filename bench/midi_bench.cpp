@@ -34,12 +34,12 @@ void BM_BracketToSimulator(benchmark::State& state) {
     kq7::protocol::MessageBuffer buf;
     const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
-        service.OpenOutput(port);
+        service.openOutput(port);
         for (int i = 0; i < messages; ++i) {
             kq7::protocol::buildMessage(buf, {0x20, 1, static_cast<std::uint8_t>(i & 0x7F)}, i, 4);
-            service.SendParameterMessage(buf.message(4));
+            service.sendParameterMessage(buf.message(4));
         }
-        service.CloseOutput();
+        service.closeOutput();
     }
     const double cpu = processCpuSeconds() - cpuStart;
     const auto total = static_cast<double>(state.iterations()) * messages;

@@ -15,11 +15,11 @@ MidiServiceTransport::MidiServiceTransport(midi::MidiService& service, QObject* 
 QStringList MidiServiceTransport::inputPortNames() const { return service_.inputPortNames(); }
 QStringList MidiServiceTransport::outputPortNames() const { return service_.outputPortNames(); }
 void MidiServiceTransport::refreshPorts() { service_.refreshPorts(); }
-bool MidiServiceTransport::openOutput(int outputIndex) { return service_.OpenOutput(outputIndex); }
+bool MidiServiceTransport::openOutput(int outputIndex) { return service_.openOutput(outputIndex); }
 void MidiServiceTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
-    service_.SendParameterMessage(message);
+    service_.sendParameterMessage(message);
 }
-void MidiServiceTransport::closeOutput() { service_.CloseOutput(); }
+void MidiServiceTransport::closeOutput() { service_.closeOutput(); }
 bool MidiServiceTransport::sendPatchChange(int outputIndex, int bank, int program) {
     return service_.sendPatchChange(outputIndex, bank, program);
 }

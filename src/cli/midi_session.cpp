@@ -70,9 +70,9 @@ DeliveryRun::DeliveryRun(midi::MidiService& service, std::ostream& out, int tota
 bool DeliveryRun::deliver(int port, const std::vector<Message>& messages) {
     if (messages.empty()) return true;
     bracketDelivered_ = 0;
-    if (service_.OpenOutput(port)) {
-        for (const Message& m : messages) service_.SendParameterMessage(m);
-        service_.CloseOutput();
+    if (service_.openOutput(port)) {
+        for (const Message& m : messages) service_.sendParameterMessage(m);
+        service_.closeOutput();
     }
     done_ += bracketDelivered_;
     return reason_.isEmpty() && bracketDelivered_ == static_cast<int>(messages.size());

@@ -16,7 +16,7 @@
 //                                                       raised while sending; RtMidi INVALID_USE
 //   7  delivery stalled                                 nothing drained within the bound (for
 //                                                       instance the JACK server stopped)
-//   8  an output operation is already running           a second OpenOutput before CloseOutput
+//   8  an output operation is already running           a second openOutput before closeOutput
 //   9  a value outside its range                        bank or program outside 0..127
 //  10  a received message was discarded                 no F7 before the next status byte, or
 //                                                       longer than the input bound

@@ -114,7 +114,7 @@ std::unique_ptr<OutputConnection> MidiService::openOutputPort(int index) {
     return std::move(opened.connection);
 }
 
-bool MidiService::OpenOutput(int index) {
+bool MidiService::openOutput(int index) {
     if (bracket_ == Bracket::Open) {
         // The open bracket keeps its sends; this one is refused.
         reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
@@ -137,12 +137,14 @@ bool MidiService::OpenOutput(int index) {
     return true;
 }
 
-void MidiService::SendParameterMessage(std::span<const std::uint8_t> bytes) {
+void MidiService::sendParameterMessage(std::span<const std::uint8_t> bytes) {
     if (bracket_ != Bracket::Open || !output_) return;
     output_->add(bytes);
+    // From now on the bracket's progress counts this message too.
+    Q_EMIT messageDelivered(output_->delivered(), output_->total());
 }
 
-void MidiService::CloseOutput() {
+void MidiService::closeOutput() {
     const Bracket was = bracket_;
     bracket_ = Bracket::Closed;
     if (was != Bracket::Open || !output_) return;

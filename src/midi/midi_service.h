@@ -58,17 +58,17 @@ public:
     // Those reasons as of the last refresh ("JACK: The JACK server did not answer ...").
     QStringList portProblems() const { return portProblems_; }
 
-    // Output bracket: OpenOutput, SendParameterMessage for each message, CloseOutput.
-    // OpenOutput reports a failure and returns false; the later sends of that bracket are
-    // then skipped silently. An OpenOutput while another bracket is still open or closing
+    // Output bracket: openOutput, sendParameterMessage for each message, closeOutput.
+    // openOutput reports a failure and returns false; the later sends of that bracket are
+    // then skipped silently. An openOutput while another bracket is still open or closing
     // is refused (kErrorBusy).
-    bool OpenOutput(int index);
+    bool openOutput(int index);
     // Copies exactly these bytes into the pending list; delivery runs meanwhile, in order,
     // system-exclusive messages at least intervalMs() apart.
-    void SendParameterMessage(std::span<const std::uint8_t> bytes);
+    void sendParameterMessage(std::span<const std::uint8_t> bytes);
     // Returns once every pending message was delivered in order, or the port failed;
     // processes events while it waits. Releases whatever is still pending.
-    void CloseOutput();
+    void closeOutput();
     // Messages of the current bracket not yet delivered (0 when none is open).
     int pendingCount() const;
 
@@ -84,7 +84,7 @@ public:
     // How long a port may take no data before it is reported as stalled (tests shorten it).
     void setStallBound(std::chrono::milliseconds bound);
 
-    // Input: open (reports a failure like OpenOutput), start and stop listening, close.
+    // Input: open (reports a failure like openOutput), start and stop listening, close.
     // While listening, each complete system-exclusive message is emitted by
     // sysexReceived, a message longer than 102400 bytes as full blocks of 102400 bytes and
     // then the rest. Real-time bytes inside a message are taken out; a message that ends
@@ -99,7 +99,9 @@ public:
     SimulatedUnit& simulator() { return *simulator_; }
 
 Q_SIGNALS:
-    void messageDelivered(int delivered, int total);  // progress within the current bracket
+    // Progress within the current bracket: after each message handed over (total grows)
+    // and after each one delivered.
+    void messageDelivered(int delivered, int total);
     void reportLine(const QString& line);             // a line for the main window's log memo
     void errorBox(const QString& text);               // shown with caption "KQ-7 Editor", stop icon
     void sysexReceived(const QByteArray& bytes);      // each complete message or full block
@@ -128,7 +130,7 @@ private:
     enum class Bracket { Closed, Open, Skipping };
     Bracket bracket_ = Bracket::Closed;
     std::unique_ptr<OutputBracket> output_;  // while open
-    int closing_ = 0;                        // CloseOutput calls waiting
+    int closing_ = 0;                        // closeOutput calls waiting
 
     std::unique_ptr<InputConnection> input_;
     std::shared_ptr<InputGate> gate_;

@@ -53,9 +53,9 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
         const auto start = Clock::now();
         QStringList boxes;
         QObject::connect(&service, &MidiService::errorBox, [&](const QString& t) { boxes << t; });
-        ASSERT_TRUE(service.OpenOutput(port)) << boxes.join('\n').toStdString();
-        for (const Bytes& m : messages) service.SendParameterMessage(m);
-        service.CloseOutput();
+        ASSERT_TRUE(service.openOutput(port)) << boxes.join('\n').toStdString();
+        for (const Bytes& m : messages) service.sendParameterMessage(m);
+        service.closeOutput();
         const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
         // Delivered means delivered: the recorder has every message when the close returns.
@@ -98,12 +98,12 @@ TEST_F(OwnServerTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHang
         ASSERT_GE(port, 0);
         service.setIntervalMs(c.intervalMs);
         service.setStallBound(1000ms);
-        ASSERT_TRUE(service.OpenOutput(port));
+        ASSERT_TRUE(service.openOutput(port));
         if (c.stopAfterMs == 0) doomed.stop();
         else QTimer::singleShot(c.stopAfterMs, [&] { doomed.stop(); });
         const auto start = Clock::now();
-        for (const Bytes& m : patchOf(c.messages)) service.SendParameterMessage(m);
-        service.CloseOutput();
+        for (const Bytes& m : patchOf(c.messages)) service.sendParameterMessage(m);
+        service.closeOutput();
         const auto took = Clock::now() - start;
         recorder.reset();
         qputenv("JACK_DEFAULT_SERVER", previous);
@@ -126,9 +126,9 @@ TEST_F(OwnServerTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHang
     const int other = static_cast<int>(service.outputPortNames().indexOf("KQ7 Recorder:recorder"));
     ASSERT_GE(other, 0);
     service.setIntervalMs(0);
-    ASSERT_TRUE(service.OpenOutput(other));
-    for (const Bytes& m : patchOf(3)) service.SendParameterMessage(m);
-    service.CloseOutput();
+    ASSERT_TRUE(service.openOutput(other));
+    for (const Bytes& m : patchOf(3)) service.sendParameterMessage(m);
+    service.closeOutput();
     EXPECT_TRUE(alive.waitFor(3, 1000));
     EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
 }

@@ -61,9 +61,9 @@ protected:
     }
 
     void sendBracket(int port, const std::vector<Bytes>& messages) {
-        ASSERT_TRUE(service_.OpenOutput(port)) << boxes_.join('\n').toStdString() << lines_.join('\n').toStdString();
-        for (const Bytes& m : messages) service_.SendParameterMessage(m);
-        service_.CloseOutput();
+        ASSERT_TRUE(service_.openOutput(port)) << boxes_.join('\n').toStdString() << lines_.join('\n').toStdString();
+        for (const Bytes& m : messages) service_.sendParameterMessage(m);
+        service_.closeOutput();
     }
 
 
@@ -116,9 +116,9 @@ TEST_F(MidiJackTest, APortThatDisappearsBeforeTheOpenIsReportedAndNothingHangs) 
     }
     Recorder other("KQ7 Other");  // a port that may have taken the index meanwhile
     const auto start = Clock::now();
-    EXPECT_FALSE(service_.OpenOutput(port));
-    for (const Bytes& m : patchOf(20)) service_.SendParameterMessage(m);
-    service_.CloseOutput();
+    EXPECT_FALSE(service_.openOutput(port));
+    for (const Bytes& m : patchOf(20)) service_.sendParameterMessage(m);
+    service_.closeOutput();
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_EQ(boxes_, QStringList{"The MIDI port \"KQ7 Vanishing:recorder\" is no longer available. Choose the port "
                                   "again."});

@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <chrono>
+#include <thread>
+
 #include "ui/radio_group.h"
 #include "app/startup.h"
 #include "protocol/message.h"
@@ -42,77 +46,117 @@ void pick(QDialog& dialog, const char* radioGroup, int index) {
     if (auto* g = child<ui::RadioGroup>(dialog, radioGroup)) g->setItemIndex(index);
 }
 
+FakeTransport::FakeTransport() : state_(std::make_shared<kq7::test::FakeState>()) {
+    auto backend = std::make_unique<kq7::test::FakeBackend>(state_, inputs, outputs);
+    backend_ = backend.get();
+    std::vector<std::unique_ptr<midi::MidiBackend>> backends;
+    backends.push_back(std::move(backend));
+    service_ = std::make_unique<midi::MidiService>(std::move(backends));
+    service_->setIntervalMs(0);
+    connect(service_.get(), &midi::MidiService::reportLine, this, &MidiTransport::reportLine);
+    connect(service_.get(), &midi::MidiService::errorBox, this, &MidiTransport::errorBox);
+    connect(service_.get(), &midi::MidiService::sysexReceived, this, &MidiTransport::sysexReceived);
+    connect(service_.get(), &midi::MidiService::messageDelivered, this, [this](int delivered, int total) {
+        const bool newlyDelivered = delivered > delivered_;
+        delivered_ = delivered;
+        Q_EMIT messageDelivered(delivered, total);
+        if (newlyDelivered && onDelivery) onDelivery();
+    });
+}
+
+FakeTransport::~FakeTransport() = default;
+
+void FakeTransport::listPorts() {
+    if (backend_->inputPorts() == inputs && backend_->outputPorts() == outputs) return;
+    backend_->setPorts(inputs, outputs);
+    service_->refreshPorts();
+}
+
+void FakeTransport::refreshPorts() { listPorts(); }
+
+void FakeTransport::scriptOpen(bool fail) {
+    std::lock_guard lock(state_->mutex);
+    state_->openFailure =
+        fail ? midi::failure(midi::kErrorNoSuchPort, QStringLiteral("The device is not available.")) : midi::MidiFailure{};
+}
+
+void FakeTransport::collectSent() {
+    std::lock_guard lock(state_->mutex);
+    for (; collected_ < state_->sent.size(); ++collected_) sent.push_back(state_->sent[collected_]);
+}
+
 bool FakeTransport::openOutput(int outputIndex) {
     log.push_back(QStringLiteral("open %1").arg(outputIndex));
-    open_ = !failOpen && outputIndex >= 0 && outputIndex < outputs.size();
-    delivered_ = 0;
-    if (!open_) {
-        Q_EMIT errorBox(QStringLiteral("The device is not available."));
-        Q_EMIT reportLine(QStringLiteral("MIDI ERROR No.2"));
-    }
+    listPorts();
+    scriptOpen(failOpen);
+    open_ = service_->openOutput(listed(outputIndex, outputs));
+    handed_ = delivered_ = 0;
     return open_;
 }
 
 void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
+    service_->sendParameterMessage(message);
     if (!open_) return;
-    if (paced) {
-        queue_.emplace_back(message.begin(), message.end());
-        Q_EMIT messageDelivered(delivered_, delivered_ + static_cast<int>(queue_.size()));
-        return;
+    ++handed_;
+    if (paced) return;
+    // Delivered before the send returns: the bracket's notices, and nothing else, are
+    // handled meanwhile.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (delivered_ < handed_ && std::chrono::steady_clock::now() < until) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (delivered_ < handed_) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    sent.emplace_back(message.begin(), message.end());
-    ++delivered_;
-    Q_EMIT messageDelivered(delivered_, delivered_);
+    if (delivered_ < handed_) ADD_FAILURE() << "a message was not delivered within 5 s";
 }
 
 void FakeTransport::closeOutput() {
     log.push_back(QStringLiteral("close"));
-    const int total = delivered_ + static_cast<int>(queue_.size());
-    for (auto& message : queue_) {
-        sent.push_back(std::move(message));
-        Q_EMIT messageDelivered(++delivered_, total);
-        if (onDelivery) onDelivery();
-    }
-    queue_.clear();
+    service_->closeOutput();
     open_ = false;
+    collectSent();
 }
 
 bool FakeTransport::openInput(int inputIndex) {
     log.push_back(QStringLiteral("open input %1").arg(inputIndex));
-    inputOpen = !failInputOpen && inputIndex >= 0 && inputIndex < inputs.size();
-    if (!inputOpen) {
-        Q_EMIT errorBox(QStringLiteral("The device is not available."));
-        Q_EMIT reportLine(QStringLiteral("MIDI ERROR No.2"));
-    }
+    listPorts();
+    scriptOpen(failInputOpen);
+    inputOpen = service_->openInput(listed(inputIndex, inputs));
     return inputOpen;
 }
 
 void FakeTransport::startInput() {
     log.push_back(QStringLiteral("start input"));
+    service_->startInput();
     listening = inputOpen;
 }
 
 void FakeTransport::stopInput() {
     log.push_back(QStringLiteral("stop input"));
+    service_->stopInput();
     listening = false;
 }
 
 void FakeTransport::closeInput() {
     log.push_back(QStringLiteral("close input"));
+    service_->closeInput();
     listening = false;
     inputOpen = false;
 }
 
 void FakeTransport::receive(const QByteArray& message) {
-    if (listening) Q_EMIT sysexReceived(message);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(message.constData());
+    if (!backend_->inject(std::span(bytes, static_cast<std::size_t>(message.size())))) return;
+    // The service hands each message to the UI thread.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 bool FakeTransport::sendPatchChange(int outputIndex, int bank, int program) {
     log.push_back(QStringLiteral("patch %1").arg(outputIndex));
-    if (failOpen || outputIndex < 0 || outputIndex >= outputs.size()) return false;
-    sent.push_back({0xB0, 0x00, static_cast<std::uint8_t>(bank)});
-    sent.push_back({0xC0, static_cast<std::uint8_t>(program)});
-    return true;
+    listPorts();
+    scriptOpen(failOpen);
+    const bool done = service_->sendPatchChange(listed(outputIndex, outputs), bank, program);
+    collectSent();
+    return done;
 }
 
 void FakeEditors::createWindows(QWidget*) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "app/midi_transport.h"
 #include "app/patch_transmitter.h"
 #include "app/status_log.h"
+#include "midi/midi_service.h"
+#include "support/fake_midi_backend.h"
 #include "support/scripted_prompts.h"
 #include "ui/prompts.h"
 
@@ -27,15 +30,21 @@ void click(QDialog& dialog, const char* button);
 void choose(QDialog& dialog, const char* list, int index);  // combo box item
 void pick(QDialog& dialog, const char* radioGroup, int index);
 
-// The MIDI service: records each operation and delivers each message at once; an open
-// can be made to fail as a driver would.
+// The shell's MIDI: the program's MIDI service over the tests' fake backend
+// (support/fake_midi_backend.h), recording each operation. The fake lists the ports below,
+// its last one named like the simulated unit; the service's own simulated unit, listed
+// after them, is left out. An open can be made to fail as a driver would.
 class FakeTransport : public MidiTransport {
 public:
+    FakeTransport();
+    ~FakeTransport() override;
+
     QStringList inputs{QStringLiteral("USB MIDI In"), QStringLiteral("KQ-7 Simulator")};
     QStringList outputs{QStringLiteral("USB MIDI Out"), QStringLiteral("KQ-7 Simulator")};
     bool failOpen = false;
-    // Paced: messages wait in a queue and are delivered one by one while the output closes;
-    // `onDelivery` is called after each delivery notice.
+    // Paced: the messages of an operation are on their way until it closes, and their
+    // delivery notices come while it closes; otherwise each is delivered before its send
+    // returns. `onDelivery` is called after each delivery notice.
     bool paced = false;
     std::function<void()> onDelivery;
 
@@ -44,6 +53,7 @@ public:
 
     QStringList inputPortNames() const override { return inputs; }
     QStringList outputPortNames() const override { return outputs; }
+    void refreshPorts() override;
     bool openOutput(int outputIndex) override;
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;
@@ -60,9 +70,21 @@ public:
     bool listening = false;
 
 private:
+    // The fake lists `inputs` and `outputs`; an index past them names no port.
+    void listPorts();
+    static int listed(int index, const QStringList& ports) { return index < ports.size() ? index : -1; }
+    // The next open fails as a driver's would, or succeeds.
+    void scriptOpen(bool fail);
+    // Moves what reached the fake's ports since the last look into `sent`.
+    void collectSent();
+
+    std::shared_ptr<kq7::test::FakeState> state_;
+    kq7::test::FakeBackend* backend_ = nullptr;
+    std::unique_ptr<midi::MidiService> service_;
+    std::size_t collected_ = 0;
     bool open_ = false;
+    int handed_ = 0;
     int delivered_ = 0;
-    std::vector<std::vector<std::uint8_t>> queue_;
 };
 
 // Editor windows reduced to four controls each, mirrored in store slots 0..3.

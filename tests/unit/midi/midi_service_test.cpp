@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QThread>
 #include <QTimer>
 
 #include "protocol/message.h"
 #include "support/qt_app.h"
-#include "unit/midi/fake_backend.h"
+#include "support/fake_midi_backend.h"
 
 namespace kq7::test {
 namespace {
@@ -35,13 +37,13 @@ protected:
 
     // One bracket to output `port` with `messages`, each handed over from a 256-byte buffer.
     bool sendBracket(int port, const std::vector<Bytes>& messages) {
-        const bool opened = service_->OpenOutput(port);
+        const bool opened = service_->openOutput(port);
         for (const Bytes& m : messages) {
             std::array<std::uint8_t, 256> buffer{};
             std::copy(m.begin(), m.end(), buffer.begin());
-            service_->SendParameterMessage(std::span(buffer.data(), m.size()));
+            service_->sendParameterMessage(std::span(buffer.data(), m.size()));
         }
-        service_->CloseOutput();
+        service_->closeOutput();
         return opened;
     }
 
@@ -119,7 +121,19 @@ TEST_F(MidiServiceTest, KeepsProcessingEventsWhileABracketDelivers) {
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(sent().size(), 30u);
     // Progress came message by message, not all at the end.
-    EXPECT_GT(progress_.size(), 10u);
+    std::set<int> delivered;
+    for (const auto& [d, total] : progress_) delivered.insert(d);
+    EXPECT_GT(delivered.size(), 10u);
+}
+
+TEST_F(MidiServiceTest, ProgressCountsEachMessageFromItsHandOverAndEachDelivery) {
+    service_->setIntervalMs(0);
+    ASSERT_TRUE(service_->openOutput(0));
+    for (const Bytes& m : patchOf(3)) service_->sendParameterMessage(m);
+    // Nothing is told delivered before the event loop runs.
+    EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}}));
+    service_->closeOutput();
+    EXPECT_EQ(progress_, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
 TEST_F(MidiServiceTest, AnOpenFailureShowsOneBoxAndLineAndSkipsTheBracket) {
@@ -184,15 +198,15 @@ TEST_F(MidiServiceTest, APortThatFailsEndsTheBracketWithoutHanging) {
 
 TEST_F(MidiServiceTest, ASecondOpenWhileABracketIsOpenIsRefusedAndTheFirstGoesOn) {
     service_->setIntervalMs(0);
-    ASSERT_TRUE(service_->OpenOutput(0));
+    ASSERT_TRUE(service_->openOutput(0));
     const auto messages = patchOf(3);
-    service_->SendParameterMessage(messages[0]);
-    EXPECT_FALSE(service_->OpenOutput(1));
+    service_->sendParameterMessage(messages[0]);
+    EXPECT_FALSE(service_->openOutput(1));
     EXPECT_EQ(lines_, QStringList{"MIDI ERROR No.8"});
-    service_->SendParameterMessage(messages[1]);
-    service_->SendParameterMessage(messages[2]);
-    service_->CloseOutput();
-    service_->CloseOutput();  // the refused bracket's close changes nothing
+    service_->sendParameterMessage(messages[1]);
+    service_->sendParameterMessage(messages[2]);
+    service_->closeOutput();
+    service_->closeOutput();  // the refused bracket's close changes nothing
     EXPECT_EQ(sent(), messages);
 }
 

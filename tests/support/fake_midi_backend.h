@@ -1,6 +1,7 @@
 #pragma once
-// A scriptable MIDI system for the service's tests: records what is sent (with the time
-// of each hand-over) and lets a test inject input and make opens and sends fail.
+// The tests' one MIDI system of their own making: records what is sent (with the time of
+// each hand-over) and lets a test inject input and make opens and sends fail. Like every
+// backend, it opens only the ports it lists (kErrorPortGone for any other name).
 #include <chrono>
 #include <map>
 #include <memory>
@@ -81,12 +82,14 @@ public:
         outputs_ = std::move(outputs);
     }
 
-    Opened<OutputConnection> openOutput(const QString&) override {
+    Opened<OutputConnection> openOutput(const QString& name) override {
+        if (!outputs_.contains(name)) return {nullptr, portGoneFailure(name)};
         std::lock_guard lock(s_->mutex);
         if (s_->openFailure) return {nullptr, s_->openFailure};
         return {std::make_unique<FakeOutput>(s_), {}};
     }
-    Opened<InputConnection> openInput(const QString&, InputHandler handler) override {
+    Opened<InputConnection> openInput(const QString& name, InputHandler handler) override {
+        if (!inputs_.contains(name)) return {nullptr, portGoneFailure(name)};
         std::lock_guard lock(s_->mutex);
         if (s_->openFailure) return {nullptr, s_->openFailure};
         s_->input = std::move(handler);
