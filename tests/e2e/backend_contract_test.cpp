@@ -304,14 +304,14 @@ TEST_P(BackendContract, InputDeliversOnlyCompleteSystemExclusiveMessages) {
         // Split, with a clock byte between the pieces; an F0 that a new F0 cuts short.
         played = {{0x90, 0x40, 0x7F}, {0xF0, 0x41, 0x10}, {0xF8}, {0x00, 0x11, 0x12, 0xF7}, {0xB0, 0x07, 0x40},
                   {0xF0, 0x01, 0x02},  {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}};
-        expectedLines << "MIDI ERROR No.10\tERROR MESSAGE : A system-exclusive message of 3 bytes ended without F7 "
-                         "and was discarded.";
+        expectedLines << "MIDI ERROR No.10\tERROR MESSAGE : A system-exclusive message of 3 bytes from byte 15 of the "
+                         "input ended without F7 and was discarded.";
     }
     for (const Bytes& piece : played) peer_->play(piece);
     processEventsUntil([&] { return received_.size() >= expected.size(); }, 5000);
     processEventsUntil([] { return false; }, 100);  // nothing else may follow
     EXPECT_EQ(received_, expected);
-    EXPECT_EQ(lines_, expectedLines);
+    EXPECT_EQ(lines_.join(QLatin1Char('\n')).toStdString(), expectedLines.join(QLatin1Char('\n')).toStdString());
     service_->closeInput();
 }
 
