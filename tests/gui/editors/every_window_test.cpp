@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTest>
 #include <set>
 #include <string>
 
@@ -104,6 +106,53 @@ TEST_P(EveryWindow, ControlsAreTheSlotMapsWithTheTablesKindsAndRanges) {
     }
     // No control of the window holds a value that no slot keeps.
     for (const auto& name : rawValues(*w).keys()) EXPECT_TRUE(mapped.count(name.toStdString())) << name.toStdString();
+}
+
+// Types `text` into a value box as the user does and presses Enter.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+TEST_P(EveryWindow, TypingIntoAValueBoxMovesItsBarAsADragDoes) {
+    auto w = createEditorWindow(type());
+    w->show();
+    int typed = 0;
+    for (const auto& c : forms::tableControls(table())) {
+        if (c.row.kind != Kind::Bar) continue;
+        auto* bar = w->find<TrackBar>(c.row.name);
+        ASSERT_NE(bar, nullptr);
+        const std::pair<QLineEdit*, DisplayRule> boxes[] = {{bar->valueBox(), c.row.rule},
+                                                            {bar->secondBox(), c.row.secondRule}};
+        for (const auto& [box, rule] : boxes) {
+            if (!box || !box->isEnabled()) continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            ++typed;
+            int target = acceptedPosition(rule, (c.row.min + c.row.max) / 2);
+            if (target == bar->value()) target = acceptedPosition(rule, c.row.min);
+            const QString shown = QString::fromStdString(displayText(rule, target));
+            QSignalSpy moved(bar, &TrackBar::behaviour);
+            typeInto(box, shown);
+            EXPECT_EQ(bar->value(), target) << "typed " << shown.toStdString();
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_EQ(moved.count(), 1);
+            // Numbers far past either end hold the bar at that end, and the box shows it.
+            typeInto(box, QStringLiteral("99999"));
+            const int oneEnd = bar->value();
+            typeInto(box, QStringLiteral("-99999"));
+            const int otherEnd = bar->value();
+            EXPECT_EQ(std::minmax(oneEnd, otherEnd), std::minmax(acceptedPosition(rule, c.row.min),
+                                                                  acceptedPosition(rule, c.row.max)));
+            EXPECT_EQ(box->text().toStdString(), displayText(rule, otherEnd));
+            // Text that is no number is put back.
+            typeInto(box, QStringLiteral("loud"));
+            EXPECT_EQ(bar->value(), otherEnd);
+            EXPECT_EQ(box->text().toStdString(), displayText(rule, otherEnd));
+        }
+    }
+    EXPECT_GT(typed, 0);
+    EXPECT_TRUE(w->isVisible()) << "Enter in a value box closed the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryWindow, ::testing::ValuesIn(registeredAlgorithms()), windowClassName);
