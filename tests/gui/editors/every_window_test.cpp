@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -106,6 +107,55 @@ TEST_P(EveryWindow, ControlsAreTheSlotMapsWithTheTablesKindsAndRanges) {
     }
     // No control of the window holds a value that no slot keeps.
     for (const auto& name : rawValues(*w).keys()) EXPECT_TRUE(mapped.count(name.toStdString())) << name.toStdString();
+}
+
+// Where `w` stands in `ancestor`'s coordinates.
+QRect rectIn(const QWidget* w, const QWidget* ancestor) {
+    return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+}
+
+// The child of `ancestor` that holds `w` (or is it).
+const QWidget* childHolding(const QWidget* ancestor, const QWidget* w) {
+    while (w->parentWidget() != ancestor) w = w->parentWidget();
+    return w;
+}
+
+// Whether `next` comes after `cell` in reading order: in a row further down, or to the
+// right in the same row.
+bool readsAfter(const QRect& cell, const QRect& next) {
+    const bool sameRow = next.top() <= cell.bottom() && cell.top() <= next.bottom();
+    return sameRow ? next.left() >= cell.right() : next.top() > cell.bottom();
+}
+
+// The Tab key on each tab walks its controls in reading order: from each control to the
+// next, the two parts of the window that hold them (the closest parts that differ) read
+// one after the other; a control below its bar counts as below it.
+TEST_P(EveryWindow, TabKeyGoesThroughEachTabInReadingOrder) {
+    auto w = createEditorWindow(type());
+    w->show();
+    QTabWidget* tabs = w->tabWidget();
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QWidget* page = tabs->widget(t);
+        SCOPED_TRACE(tabs->tabText(t).toStdString());
+        std::vector<QWidget*> chain;
+        for (QWidget* f = w->nextInFocusChain(); f != w.get(); f = f->nextInFocusChain()) {
+            if (!page->isAncestorOf(f) || !f->isVisible() || !f->isEnabled() || !(f->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (auto* radio = qobject_cast<QRadioButton*>(f); radio && !radio->isChecked()) continue;
+            chain.push_back(f);
+        }
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const QWidget *from = chain[i - 1], *to = chain[i];
+            if (from->isAncestorOf(to) || to->isAncestorOf(from)) continue;
+            const QWidget* common = from->parentWidget();
+            while (!common->isAncestorOf(to)) common = common->parentWidget();
+            const QWidget *a = childHolding(common, from), *b = childHolding(common, to);
+            EXPECT_TRUE(readsAfter(rectIn(a, page), rectIn(b, page)))
+                << from->objectName().toStdString() << " -> " << to->objectName().toStdString() << " ("
+                << a->metaObject()->className() << " " << b->metaObject()->className() << ")";
+        }
+    }
 }
 
 // Types `text` into a value box as the user does and presses Enter.
