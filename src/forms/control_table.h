@@ -111,6 +111,7 @@ struct WindowTable {
 struct TableControl {
     const Tab* tab;
     Control row;
+    const GroupBox* box = nullptr;  // the group box that holds it; none for the tab's header
 };
 
 // Every parameter control of a window's table, in tab order: per tab its on/off group,

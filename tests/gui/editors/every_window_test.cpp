@@ -14,6 +14,8 @@
 #include "editors/editors.h"
 #include "every_window_support.h"
 #include "forms/patch_values.h"
+#include <QCheckBox>
+#include <QSpinBox>
 #include "forms/windows.h"
 #include "model/algorithms.h"
 #include "model/parameter_store.h"
@@ -203,6 +205,45 @@ TEST_P(EveryWindow, TypingIntoAValueBoxMovesItsBarAsADragDoes) {
     }
     EXPECT_GT(typed, 0);
     EXPECT_TRUE(w->isVisible()) << "Enter in a value box closed the window";
+}
+
+// What a control of the window shows, spelled as the tool spells it.
+QString shownByWindow(const EditorWindow& w, const Control& row) {
+    QWidget* widget = w.widget(row.name);
+    if (auto* bar = qobject_cast<TrackBar*>(widget)) {
+        QString text = bar->valueBox()->text();
+        if (!row.unit.empty()) text += QStringLiteral(" ") + QString::fromUtf8(row.unit.data(), static_cast<qsizetype>(row.unit.size()));
+        if (bar->secondBox()) text += QStringLiteral(" / ") + bar->secondBox()->text();
+        return text;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) return check->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
+    if (auto* upDown = qobject_cast<QSpinBox*>(widget)) return upDown->text();
+    for (auto* button : widget->findChildren<QRadioButton*>())
+        if (button->isChecked()) return button->text();
+    return {};
+}
+
+// A patch whose slots hold values past every control's range shows in the tool exactly
+// as in the window that restored it.
+TEST_P(EveryWindow, ToolShowsWhatTheWindowShowsAfterRestoringValuesPastTheRanges) {
+    for (const int past : {9999, -9999, 101}) {
+        SCOPED_TRACE(past);
+        auto w = createEditorWindow(type());
+        model::ParameterStore store = *forms::windowDefaults(type());
+        for (const auto& entry : model::slotMap(type()))
+            if (entry.alternate.empty()) store.set(entry.slot, entry.slot % 2 ? past : -past);
+        model::ParameterStore restored = store;
+        w->restore(restored);
+        const auto controls = forms::tableControls(table());
+        for (const auto& shown : forms::shownValues(type(), store)) {
+            const auto c = std::ranges::find(controls, shown.name, [](const TableControl& t) { return t.row.name; });
+            ASSERT_NE(c, controls.end());
+            // A position group takes a place no other holds: the window moves the others.
+            if (c->row.behaviour == Behaviour::Position || c->row.behaviour == Behaviour::PositionPastFixed) continue;
+            EXPECT_EQ(shownByWindow(*w, c->row).toStdString(), shown.text) << shown.name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryWindow, ::testing::ValuesIn(registeredAlgorithms()), windowClassName);
