@@ -45,6 +45,13 @@ QRect childrenBounds(const QWidget* parent) {
     return bounds;
 }
 
+// Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
+bool standsBelowABar(const Control& c, std::span<const Control> siblings) {
+    return !c.bar.empty() || std::ranges::any_of(siblings, [&](const Control& o) {
+               return o.kind == Kind::Check && o.combo == c.name;
+           });
+}
+
 QLabel* centeredLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -198,13 +205,8 @@ void EditorWindow::orderTabKey() {
 }
 
 void EditorWindow::appendBoxTabOrder(const Tab& tab, const GroupBox& box, std::vector<QWidget*>& chain) const {
-    const auto belongsToBar = [&](const Control& c) {
-        return !c.bar.empty() || std::ranges::any_of(box.controls, [&](const Control& o) {
-                   return o.kind == Kind::Check && o.combo == c.name;
-               });
-    };
     for (const auto& c : box.controls)
-        if (c.kind != Kind::Bar && !belongsToBar(c)) appendTabOrder(c, chain);
+        if (c.kind != Kind::Bar && !standsBelowABar(c, box.controls)) appendTabOrder(c, chain);
     for (const auto& c : box.controls) {
         if (c.kind != Kind::Bar) continue;
         appendTabOrder(c, chain);
@@ -246,13 +248,6 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
     v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
     v->setSpacing(8);
 
-    // Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
-    auto belongsToBar = [&](const Control& c) {
-        if (!c.bar.empty()) return true;
-        return std::any_of(box.controls.begin(), box.controls.end(),
-                           [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
-    };
-
     // Bars stand side by side, in rows where a bar starts a new one.
     // Each row with its bars' widths; owned here until it is laid out, so that a window
     // whose table is refused while it is built leaves nothing behind.
@@ -277,7 +272,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
 
     std::vector<QWidget*> options;
     for (const auto& c : box.controls) {
-        if (c.kind == Kind::Bar || belongsToBar(c)) continue;
+        if (c.kind == Kind::Bar || standsBelowABar(c, box.controls)) continue;
         options.push_back(buildControl(c, group));
         options.back()->setProperty("newRow", c.newRow);
     }
