@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -24,10 +25,13 @@ std::pair<int, int> barSteps(const Control& row) {
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
-    setReadOnly(true);
     setAlignment(Qt::AlignCenter);
-    setFocusPolicy(Qt::NoFocus);
     setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-1800")) + 14);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 TrackBar::TrackBar(const Control& row, QWidget* parent) : QSlider(Qt::Vertical, parent), rule_(row.rule) {
@@ -50,13 +54,25 @@ void TrackBar::onBehaviour(QObject* context, std::function<void()> handler) {
 
 void TrackBar::setValueBox(ValueBox* box) {
     valueBox_ = box;
+    connectTyping(box, rule_);
     refreshValueBox();
 }
 
 void TrackBar::setSecondBox(ValueBox* box, DisplayRule rule) {
     secondBox_ = box;
     secondRule_ = rule;
+    connectTyping(box, rule);
     refreshValueBox();
+}
+
+// A typed value moves the bar as a drag would (its change runs the behaviour); the boxes
+// then show the bar's texts again, so a value held at an end or refused shows what counts.
+void TrackBar::connectTyping(ValueBox* box, DisplayRule rule) {
+    connect(box, &QLineEdit::editingFinished, this, [this, box, rule] {
+        if (const auto position = positionForText(rule, box->text().toStdString(), minimum(), maximum()))
+            setValue(*position);
+        refreshValueBox();
+    });
 }
 
 void TrackBar::refreshValueBox() {

@@ -31,11 +31,16 @@ public:
     virtual void onBehaviour(QObject* context, std::function<void()> handler) = 0;
 };
 
-// The read-only box below a bar that shows its value.
+// The box below a bar that shows its value. A value typed into it (Enter, or leaving the
+// box) moves the bar to the position showing the nearest value; other text is put back.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit ValueBox(QWidget* parent = nullptr);
+
+protected:
+    // Enter sets the value and stays in the window (it does not press the window's OK).
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Vertical track bar, minimum at the top, ticks on both sides.
@@ -73,6 +78,7 @@ protected:
 
 private:
     void positionChanged(int position);
+    void connectTyping(ValueBox* box, DisplayRule rule);
 
     DisplayRule rule_;
     ValueBox* valueBox_ = nullptr;

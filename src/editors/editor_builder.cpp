@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,6 +43,13 @@ QRect childrenBounds(const QWidget* parent) {
     QRect bounds;
     for (auto* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) bounds |= child->geometry();
     return bounds;
+}
+
+// Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
+bool standsBelowABar(const Control& c, std::span<const Control> siblings) {
+    return !c.bar.empty() || std::ranges::any_of(siblings, [&](const Control& o) {
+               return o.kind == Kind::Check && o.combo == c.name;
+           });
 }
 
 QLabel* centeredLabel(const QString& text, QWidget* parent) {
@@ -91,6 +99,7 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     layout->addLayout(buttons);
     layout->setSizeConstraint(table.sizeable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
+    orderTabKey();
     wireBehaviours();
     setDefaults();
 }
@@ -177,19 +186,67 @@ void EditorWindow::buildTab(const Tab& tab) {
     tabs_->addTab(page, qs(tab.caption));
 }
 
+// The Tab key goes through each tab's controls in reading order, which the table's order
+// gives: the tab's header row, then box by box its rows of options, its bars (each with its
+// value boxes and what stands below it), the boxes inside it (a page control's tabs before
+// its pages); then OK and Cancel.
+void EditorWindow::orderTabKey() {
+    std::vector<QWidget*> chain{tabs_};
+    for (const auto& tab : table_.tabs) {
+        if (!tab.onOff.empty()) appendTabOrder({.name = tab.onOff, .kind = Kind::Radio}, chain);
+        if (!tab.typeCombo.empty()) chain.push_back(widget(tab.typeCombo));
+        for (const auto& c : tab.header) appendTabOrder(c, chain);
+        for (const auto& box : tab.boxes)
+            if (box.in.empty()) appendBoxTabOrder(tab, box, chain);
+    }
+    chain.push_back(widget(table_.okButton));
+    chain.push_back(widget("Cancel_BitBtn"));
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void EditorWindow::appendBoxTabOrder(const Tab& tab, const GroupBox& box, std::vector<QWidget*>& chain) const {
+    for (const auto& c : box.controls)
+        if (c.kind != Kind::Bar && !standsBelowABar(c, box.controls)) appendTabOrder(c, chain);
+    for (const auto& c : box.controls) {
+        if (c.kind != Kind::Bar) continue;
+        appendTabOrder(c, chain);
+        for (const auto& s : box.controls) {
+            if (s.kind == Kind::Bar || s.bar != c.name) continue;
+            appendTabOrder(s, chain);
+            if (!s.combo.empty()) chain.push_back(widget(s.combo));
+        }
+    }
+    std::string_view pageControl;
+    for (const auto& inner : tab.boxes) {
+        if (inner.in != box.name) continue;
+        if (!inner.pageControl.empty() && inner.pageControl != pageControl) {  // its page tabs first
+            pageControl = inner.pageControl;
+            chain.push_back(widget(pageControl));
+        }
+        appendBoxTabOrder(tab, inner, chain);
+    }
+}
+
+void EditorWindow::appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const {
+    QWidget* w = widget(row.name);
+    if (!w) return;
+    if (auto* radio = qobject_cast<RadioGroup*>(w)) {
+        for (auto* button : radio->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) chain.push_back(button);
+        return;
+    }
+    chain.push_back(w);
+    if (auto* bar = qobject_cast<TrackBar*>(w)) {
+        if (bar->valueBox()) chain.push_back(bar->valueBox());
+        if (bar->secondBox()) chain.push_back(bar->secondBox());
+    }
+}
+
 QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidget* parent) {
     QWidget* group = box.pageControl.empty() ? new QGroupBox(qs(box.caption), parent) : new QWidget(parent);
     registerWidget(box.name, group);
     auto* v = new QVBoxLayout(group);
     v->setContentsMargins(kBoxMargin, 6, kBoxMargin, 8);
     v->setSpacing(8);
-
-    // Controls that belong to a bar, and the note combos of its tempo sync, stand below it.
-    auto belongsToBar = [&](const Control& c) {
-        if (!c.bar.empty()) return true;
-        return std::any_of(box.controls.begin(), box.controls.end(),
-                           [&](const Control& o) { return o.kind == Kind::Check && o.combo == c.name; });
-    };
 
     // Bars stand side by side, in rows where a bar starts a new one.
     // Each row with its bars' widths; owned here until it is laid out, so that a window
@@ -215,7 +272,7 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
 
     std::vector<QWidget*> options;
     for (const auto& c : box.controls) {
-        if (c.kind == Kind::Bar || belongsToBar(c)) continue;
+        if (c.kind == Kind::Bar || standsBelowABar(c, box.controls)) continue;
         options.push_back(buildControl(c, group));
         options.back()->setProperty("newRow", c.newRow);
     }

@@ -78,6 +78,9 @@ private:
     QWidget* buildControl(const Control& row, QWidget* parent);
     QWidget* buildBarStrip(const Control& row, std::span<const Control> siblings, QWidget* parent);
     void registerWidget(std::string_view name, QWidget* widget);
+    void orderTabKey();
+    void appendBoxTabOrder(const Tab& tab, const GroupBox& box, std::vector<QWidget*>& chain) const;
+    void appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const;
     void wireBehaviours();
     void setDefaults();
 

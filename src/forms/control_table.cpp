@@ -13,8 +13,7 @@ std::vector<TableControl> tableControls(const WindowTable& table) {
                                   .items = tab.types}});
         for (const auto& c : tab.header) out.push_back({&tab, c});
         for (const auto& box : tab.boxes)
-            for (const auto& c : box.controls)
-                if (!c.unstored) out.push_back({&tab, c});
+            for (const auto& c : box.controls) out.push_back({&tab, c, &box});
     }
     return out;
 }

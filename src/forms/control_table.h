@@ -63,9 +63,6 @@ struct Control {
     // Bar: words at the ends of its scale in place of numbers ("L" at the top, "R" below).
     std::string_view scaleTop = {};
     std::string_view scaleBottom = {};
-    // The window keeps the value but no store slot does, so patches and the unit never see
-    // it (MULTI TAP DELAY's feedback note list).
-    bool unstored = false;
 };
 
 struct GroupBox {
@@ -114,9 +111,10 @@ struct WindowTable {
 struct TableControl {
     const Tab* tab;
     Control row;
+    const GroupBox* box = nullptr;  // the group box that holds it; none for the tab's header
 };
 
-// Every parameter control of a window's table that the store keeps, in tab order: per tab its on/off group,
+// Every parameter control of a window's table, in tab order: per tab its on/off group,
 // its type combo, its header, then the controls of each group box.
 std::vector<TableControl> tableControls(const WindowTable& table);
 

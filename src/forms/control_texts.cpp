@@ -22,10 +22,10 @@ const std::map<std::pair<std::string_view, std::string_view>, Entry>& entries() 
         for (const WindowTable* table : windowTables()) {
             const auto controls = tableControls(*table);
             for (const TableControl& c : controls) {
-                std::string caption(c.tab->caption);
-                std::string_view own = captionOf(controls, c);
-                while (!own.empty() && (own.back() == ' ' || own.back() == ':')) own.remove_suffix(1);  // "EFFECT TYPE :"
-                if (!own.empty()) caption += ", " + std::string(own);
+                std::string caption = shownCaption(c.tab->caption);
+                std::string own = captionOf(controls, c);
+                while (!own.empty() && (own.back() == ' ' || own.back() == ':')) own.pop_back();  // "EFFECT TYPE :"
+                if (!own.empty()) caption += ", " + own;
                 out.try_emplace({table->className, c.row.name}, Entry{c.row, std::move(caption)});
             }
         }

@@ -1,6 +1,9 @@
 #include "forms/display_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -60,6 +63,33 @@ std::string displayText(DisplayRule rule, int position) {
     if (position == 0 && def.zeroText) return def.zeroText;
     const int p = acceptedPosition(rule, position);
     return generalDecimal((def.offset - p) * def.scale);
+}
+
+int positionShowing(DisplayRule rule, double value, int min, int max) {
+    const auto& def = displayRuleDef(rule);
+    // shown = (offset - p) x scale, so p = offset - shown / scale; the shown value moves
+    // by the same step for every position, so the nearest position is the rounded one.
+    const double exact = def.offset - value / def.scale;
+    const double held = std::clamp(exact, static_cast<double>(min), static_cast<double>(max));
+    return std::clamp(acceptedPosition(rule, static_cast<int>(std::lround(held))), min, max);
+}
+
+std::optional<int> positionForText(DisplayRule rule, std::string_view text, int min, int max) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const auto& def = displayRuleDef(rule);
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+    };
+    if (def.zeroText && sameLetters(text, def.zeroText)) return std::clamp(0, min, max);
+    std::string number(text);
+    std::ranges::replace(number, ',', '.');
+    const char* first = number.data();
+    if (!number.empty() && number.front() == '+') ++first;
+    double value = 0;
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{} || !std::isfinite(value))
+        return std::nullopt;
+    return positionShowing(rule, value, min, max);
 }
 
 }  // namespace kq7::forms

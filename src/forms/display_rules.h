@@ -2,7 +2,9 @@
 // How a track bar's value box shows the bar's position. Vertical bars have their minimum
 // at the top, so most rules negate the position.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kq7::forms {
 
@@ -48,5 +50,14 @@ std::string displayText(DisplayRule rule, int position);
 
 // The position a bar with this rule takes when set to `position` (0 -> -1 for NegTenthMin).
 int acceptedPosition(DisplayRule rule, int position);
+
+// The rule inverted: the position of a bar of range min..max whose value box shows the
+// number nearest to `value`; a value beyond the range gives the nearer end.
+int positionShowing(DisplayRule rule, double value, int min, int max);
+
+// The same for a text typed into a value box: a number, a unit or other text after it
+// ignored ("12 msec", "0,5"), or the text the rule shows at position 0 ("OFF"). Nothing
+// for a text that does not start with a number.
+std::optional<int> positionForText(DisplayRule rule, std::string_view text, int min, int max);
 
 }  // namespace kq7::forms

@@ -19,6 +19,31 @@ std::optional<model::ParameterStore> windowDefaults(int algorithmType) {
     return store;
 }
 
+int heldValue(const Control& row, int raw) {
+    switch (row.kind) {
+        case Kind::Bar:
+            return std::clamp(acceptedPosition(row.rule, std::clamp(raw, row.min, row.max)), row.min, row.max);
+        case Kind::UpDown:
+            return std::clamp(raw, row.min, row.max);
+        case Kind::Radio:
+            return std::clamp(raw, -1, static_cast<int>(row.items.size()) - 1);
+        case Kind::Combo:
+            return raw >= 0 && static_cast<std::size_t>(raw) < row.items.size() ? raw : -1;
+        case Kind::Check:
+            return raw != 0 ? 1 : 0;
+    }
+    return raw;
+}
+
+std::string shownCaption(std::string_view caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" is "&", "&x" is "x"
+        out += caption[i];
+    }
+    return out;
+}
+
 std::string shownText(const Control& row, int raw) {
     switch (row.kind) {
         case Kind::Bar: {
@@ -40,12 +65,22 @@ std::string shownText(const Control& row, int raw) {
     return {};
 }
 
-std::string_view captionOf(std::span<const TableControl> controls, const TableControl& control) {
-    std::string_view caption = control.row.caption;
+std::string captionOf(std::span<const TableControl> controls, const TableControl& control) {
+    const Control& row = control.row;
+    std::string_view caption = row.caption;
     if (caption.empty())  // a note list: named by the check box that switches to it
         for (const auto& o : controls)
-            if (o.row.combo == control.row.name) caption = o.row.caption;
-    return caption;
+            if (o.row.combo == row.name) caption = o.row.caption;
+    if (caption.empty() && control.box) caption = control.box->caption;
+    std::string shown = shownCaption(caption);
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    if (!row.secondBox.empty()) {
+        if (!row.captionBelow.empty())
+            shown += " / " + shownCaption(row.captionBelow);
+        else if (!row.scaleTop.empty())
+            shown += " (" + std::string(row.scaleTop) + " / " + std::string(row.scaleBottom) + ")";
+    }
+    return shown;
 }
 
 std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
@@ -59,10 +94,14 @@ std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterSto
         if (slot < 0) continue;
         // A slot with two lists holds the full list's index: the full list names it.
         if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
-        std::string_view caption = captionOf(controls, c);
+        std::string caption = captionOf(controls, c);
         if (c.tab->typeSwitch == TypeSwitch::CompLimit)  // captions by the type, as a load sets them
-            caption = compLimitBarCaption(c.row.name, store.get(model::slotOf(map, c.tab->typeCombo)), caption);
-        out.push_back({c.tab->caption, caption, c.row.name, shownText(c.row, store.get(slot))});
+            caption = std::string(
+                compLimitBarCaption(c.row.name, store.get(model::slotOf(map, c.tab->typeCombo)), caption));
+        const int held = heldValue(c.row, store.get(slot));
+        const bool noItem = held < 0 && (c.row.kind == Kind::Combo || c.row.kind == Kind::Radio);
+        out.push_back({shownCaption(c.tab->caption), std::move(caption), c.row.name,
+                       noItem ? std::string() : shownText(c.row, held)});
     }
     return out;
 }

@@ -17,24 +17,37 @@ namespace kq7::forms {
 // map at its control's default, every other slot 0. Nothing without a registered window.
 std::optional<model::ParameterStore> windowDefaults(int algorithmType);
 
+// The value a control holds once a restore sets it to `raw`, as the window's controls
+// hold it: a bar or up-down inside its range (a bar at the position its rule accepts), a
+// radio group between -1 (no item) and its last item, a list -1 for a value that is none
+// of its items, a check box 0 or 1.
+int heldValue(const Control& row, int raw);
+
+// A caption as the window shows it: "&&" is an ampersand, a single "&" marks the key of
+// a shortcut and is not shown.
+std::string shownCaption(std::string_view caption);
+
 // What a control shows for a raw value: a bar its value box text with the unit (and its
 // second box after " / "), a list or radio group its item, a check box "ON" or "OFF", an
 // up-down its number. A value outside the items shows as "(none: N)".
 std::string shownText(const Control& row, int raw);
 
-// The caption a control is shown with among the controls of its window; a note list
-// has none of its own and is named by the tempo check box that switches to it.
-std::string_view captionOf(std::span<const TableControl> controls, const TableControl& control);
+// The caption a control is shown with among the controls of its window, as shown. A note
+// list has none of its own and is named by the tempo check box that switches to it, any
+// other control without one by its group box ("PAN HEAD S"); a bar with two value boxes
+// names both ("HORN / ROTOR", "PAN HEAD S (L / R)").
+std::string captionOf(std::span<const TableControl> controls, const TableControl& control);
 
 struct ShownValue {
-    std::string_view tab;      // tab caption
-    std::string_view caption;  // control caption; for a note list, its tempo check box's
-    std::string_view name;     // control name
+    std::string tab;      // tab caption, as shown
+    std::string caption;  // control caption (captionOf)
+    std::string_view name;  // control name
     std::string text;
 };
 
-// Every parameter control of the algorithm's window in tab order with what it shows for
-// the store's values. Empty without a registered window.
+// Every parameter control of the algorithm's window in tab order with what it shows once
+// the window has restored the store's values (heldValue; a list or radio group with no
+// item shows nothing). Empty without a registered window.
 std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store);
 
 }  // namespace kq7::forms

@@ -489,7 +489,7 @@ constexpr SlotEntry kMultiTapDelaySlots[] = {
     {117, "MTD_TAP20_FT_Bar"}, {118, "MTD_TAP20_Pan_Bar"}, {119, "MTD_TAP20_L_Bar"},
     {120, "Master_Level_Bar"}, {121, "Master_BPM_Bar"}, {122, "Master_FV_Bar"},
     {123, "MTD_FBD_CheckBox"}, {124, "Master_BPM_Midi_CheckBox"},
-    {125, "Master_BPM_Global_CheckBox"}, {140, "MTD_TAP1_CheckBox"}, {141, "MTD_TAP2_CheckBox"},
+    {125, "Master_BPM_Global_CheckBox"}, {126, "MTD_FBD_BPM"}, {140, "MTD_TAP1_CheckBox"}, {141, "MTD_TAP2_CheckBox"},
     {142, "MTD_TAP3_CheckBox"}, {143, "MTD_TAP4_CheckBox"}, {144, "MTD_TAP5_CheckBox"},
     {145, "MTD_TAP6_CheckBox"}, {146, "MTD_TAP7_CheckBox"}, {147, "MTD_TAP8_CheckBox"},
     {148, "MTD_TAP9_CheckBox"}, {149, "MTD_TAP10_CheckBox"}, {150, "MTD_TAP11_CheckBox"},

@@ -20,8 +20,7 @@ constexpr Control kFeedbackDelay[] = {
     {.name = "MTD_FBD_Bar", .caption = "FB DELAY", .min = -140, .rule = R::NegTimes20, .unit = "msec"},
     {.name = "MTD_FBD_CheckBox", .caption = "FB DELAY -> BPM ", .kind = Check, .behaviour = Behaviour::TempoSync,
      .bar = "MTD_FBD_Bar", .combo = "MTD_FBD_BPM"},
-    // No slot keeps this list: with the check box on, the unit is sent the fine time instead.
-    {.name = "MTD_FBD_BPM", .kind = Combo, .items = lists::kDelayNotes, .unstored = true},
+    {.name = "MTD_FBD_BPM", .kind = Combo, .items = lists::kDelayNotes},
     {.name = "MTD_FBF_Bar", .caption = "FB FINE", .min = -20, .unit = "msec"},
     {.name = "MTD_FBL_Bar", .caption = "FB LEVEL"},
     {.name = "MTD_RA_Bar",  .caption = "RATIO", .min = -99, .rule = R::OneMinus, .unit = "%"},

@@ -23,7 +23,7 @@ constexpr AddressRow kRows[] = {
     {.at = 0x0138, .control = "MultiTapDelay_RadioGroup", .value = I(), .range = {0, 1}},
     {.at = 0x013A, .control = "MTD_RA_Bar", .value = minusP(1), .range = {1, 100}, .when = "on"},
     {.at = 0x013C, .control = "MTD_FBD_Bar", .value = minusP(), .range = {0, 140}, .when = "on, MTD_FBD_CheckBox=0"},
-    {.at = 0x013C, .control = "MTD_FBF_Bar", .value = P(141), .range = {121, 141}, .when = "on, MTD_FBD_CheckBox=1"},
+    {.at = 0x013C, .control = "MTD_FBD_BPM", .value = I(141), .range = {141, 153}, .when = "on, MTD_FBD_CheckBox=1"},
     {.at = 0x013E, .control = "MTD_FBL_Bar", .value = minusP(), .range = {0, 100}, .when = "on"},
     // 01 40 gets 0 whatever MTD_LowCut holds. The negated index of MTD_LowCut that once went here
     // is negative for every item but the first (FLAT, the default), which gives 0. Sending that 0

@@ -67,10 +67,6 @@ inline QStringList tabCaptions(const EditorWindow& w) {
 // The raw values of every control whose value the store keeps.
 inline QMap<QString, int> rawValues(const EditorWindow& w) {
     QSet<QString> unstored;
-    for (const auto& tab : w.table().tabs)
-        for (const auto& box : tab.boxes)
-            for (const auto& c : box.controls)
-                if (c.unstored) unstored.insert(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
     // Of a slot's two lists (control and alternate) the store keeps the one the window shows.
     for (const auto& entry : model::slotMap(w.algorithmType()))
         for (auto name : {entry.control, entry.alternate})

@@ -99,7 +99,7 @@ TEST_F(ToolPatch, ShowPrintsEachControlAsTheWindowShowsIt) {
              "\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 6 dB\n",
              "\nMASTER | MIDI -> BPM | Master_BPM_Midi_CheckBox | ON\n",
              "\nMASTER | BPM | Master_BPM_Bar | 40\n",
-             "\nWAH | RATE -> BPM  | WAH_Auto_Wah_BPM | BPM 4.0\n",
+             "\nWAH | RATE -> BPM | WAH_Auto_Wah_BPM | BPM 4.0\n",
              "\nMOD | PWM RATE | MOD_SYN_PRate_UpDown | 0\n",
          })
         EXPECT_NE(o.out.find(line), std::string::npos) << line;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/windows.h"
+
 namespace kq7::forms {
 namespace {
 
@@ -84,6 +90,64 @@ TEST(DisplayRules, OnlyTheReverbTimeRuleRefusesPositionZero) {
     EXPECT_EQ(acceptedPosition(DisplayRule::NegTenthMin, -5), -5);
     EXPECT_EQ(acceptedPosition(DisplayRule::Neg, 0), 0);
     EXPECT_EQ(acceptedPosition(DisplayRule::NegOrOff, 0), 0);
+}
+
+// Every value box of every window, typed into: the text a position shows moves the bar to
+// that position, and a number past either end of the range holds the bar at that end.
+TEST(DisplayRules, TypedValueMovesEveryBarToThePositionShowingIt) {
+    int boxes = 0;
+    for (const WindowTable* table : windowTables())
+        for (const TableControl& c : tableControls(*table)) {
+            if (c.row.kind != Kind::Bar) continue;
+            std::vector<DisplayRule> rules{c.row.rule};
+            if (!c.row.secondBox.empty()) rules.push_back(c.row.secondRule);
+            for (DisplayRule rule : rules) {
+                SCOPED_TRACE(std::string(c.row.name) + " rule " + std::to_string(static_cast<int>(rule)));
+                ++boxes;
+                const int lo = c.row.min, hi = c.row.max;
+                for (int p = lo; p <= hi; ++p)
+                    ASSERT_EQ(positionForText(rule, displayText(rule, p), lo, hi), acceptedPosition(rule, p))
+                        << "typed " << displayText(rule, p);
+                const auto& def = displayRuleDef(rule);
+                const auto shown = [&](int p) { return (def.offset - p) * def.scale; };
+                const double pastLo = shown(lo) + 2 * (shown(lo) - shown(hi));
+                const double pastHi = shown(hi) + 2 * (shown(hi) - shown(lo));
+                EXPECT_EQ(positionForText(rule, generalDecimal(pastLo), lo, hi), acceptedPosition(rule, lo));
+                EXPECT_EQ(positionForText(rule, generalDecimal(pastHi), lo, hi), acceptedPosition(rule, hi));
+            }
+        }
+    EXPECT_GT(boxes, 0);
+}
+
+TEST(DisplayRules, TypedTextBetweenPositionsAndAroundNumbers) {
+    struct Case {
+        DisplayRule rule;
+        int min, max;
+        const char* typed;
+        std::optional<int> position;
+    };
+    const Case cases[] = {
+        {DisplayRule::Neg, -100, 0, "75", -75},            // SUSTAIN
+        {DisplayRule::Neg, -100, 0, " 75 % ", -75},        // a unit after the number
+        {DisplayRule::Neg, -100, 0, "+75", -75},
+        {DisplayRule::Neg, -100, 0, "75.4", -75},          // between positions: the nearest
+        {DisplayRule::Neg, -100, 0, "75.6", -76},
+        {DisplayRule::Neg, -100, 0, "-3", 0},              // below the range: the bottom end
+        {DisplayRule::NegTimes20, -140, 0, "13", -1},      // 20 is nearer than 0
+        {DisplayRule::NegTimes20, -140, 0, "9 msec", 0},
+        {DisplayRule::NegTimes20, -140, 0, "5000", -140},  // past 2800 msec: the top end
+        {DisplayRule::NegHalf, -80, 0, "0,5", -1},         // a decimal comma
+        {DisplayRule::NegTenthMin, -100, 0, "0", -1},      // 0.1 sec is the least the bar shows
+        {DisplayRule::NegOrOff, -100, 0, "off", 0},
+        {DisplayRule::NegOrOff, -100, 0, "OFF", 0},
+        {DisplayRule::Tempo, 40, 250, "120", 170},
+        {DisplayRule::Tempo, 40, 250, "300", 40},
+        {DisplayRule::Neg, -100, 0, "", std::nullopt},
+        {DisplayRule::Neg, -100, 0, "loud", std::nullopt},
+        {DisplayRule::Neg, -100, 0, "OFF", std::nullopt},  // only a rule that shows OFF takes it
+        {DisplayRule::Neg, -100, 0, "nan", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(positionForText(c.rule, c.typed, c.min, c.max), c.position) << c.typed;
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "forms/block_edit.h"
 #include "forms/switched_captions.h"
 #include "forms/windows.h"
+#include "model/slot_maps.h"
+
+#include <algorithm>
+#include <string>
 
 namespace kq7::forms {
 namespace {
@@ -102,11 +106,48 @@ TEST(PatchValues, ShownValuesFollowTheTabsAndNameNoteListsByTheirCheckBox) {
         ADD_FAILURE() << name;
         return ShownValue{};
     };
-    EXPECT_EQ(find("WAH_Auto_Wah_BPM").caption, "RATE -> BPM ");
+    EXPECT_EQ(find("WAH_Auto_Wah_BPM").caption, "RATE -> BPM");
     EXPECT_EQ(find("Master_BPM_Bar").text, "40");
     EXPECT_EQ(find("AMP_Position").text, "3");
     EXPECT_EQ(find("EffectType_Select_3").text, "JC-120");
     EXPECT_TRUE(shownValues(36, *store).empty());
+}
+
+// A patch with values its controls cannot hold shows what the window shows once it has
+// restored them: held inside the ranges, and captions as the window shows them.
+TEST(PatchValues, ShownValuesAreWhatTheWindowHoldsAfterARestore) {
+    struct Case {
+        int algorithm;
+        std::string_view name;
+        int raw;
+        const char* tab;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "Reverb_RTime_Bar", 999, "REVERB", "REVERB TIME", "0.1 sec"},  // past the bottom end
+        {0, "Reverb_RTime_Bar", 0, "REVERB", "REVERB TIME", "0.1 sec"},    // the rule refuses 0
+        {0, "Master_BPM_Bar", 0, "MASTER", "BPM", "250"},                  // past the top end
+        {0, "Comp_Limi_RadioGroup", 5, "COMPRESSRO/LIMITER", "EFFECT ON/OFF", "ON"},  // the last item
+        {0, "Comp_Limi_RadioGroup", -4, "COMPRESSRO/LIMITER", "EFFECT ON/OFF", ""},   // no item checked
+        {0, "EffectType_Select_3", 99, "PREAMP/SP.SIM", "EFFECT TYPE :", ""},              // an empty list
+        {0, "Master_BPM_Midi_CheckBox", 7, "MASTER", "MIDI -> BPM", "ON"},
+        {21, "TE201_PHS_Bar", 130, "TAPE ECHO201", "PAN HEAD S (L / R)", "0 / 100"},
+        {20, "MTD_TAP3_Pan_Bar", -5, "TAP [3]", "PAN (L / R)", "100 / 0"},
+        {22, "DIS_L_PF_Bar", 40, "Lch & Rch : DISTANCE", "PROX.FX", "-12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.raw));
+        auto store = windowDefaults(c.algorithm);
+        ASSERT_TRUE(store.has_value());
+        store->set(model::slotOf(model::slotMap(c.algorithm), c.name), c.raw);
+        const auto shown = shownValues(c.algorithm, *store);
+        const auto it = std::ranges::find(shown, c.name, &ShownValue::name);
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->tab, c.tab);
+        EXPECT_EQ(it->caption, c.caption);
+        EXPECT_EQ(it->text, c.text);
+    }
 }
 
 // MIC SIMULATOR's output slot holds the full list's index whichever list the input shows,

@@ -180,7 +180,7 @@ TEST(AddressMaps, BarsWithOtherWindowRangesStayInsideTheirRow) {
         {6, 0x012C, "LIMI_TO_Bar", -100, 0},
         {6, 0x0130, "COMP_TO_Bar", -50, 50},
         {20, 0x013A, "MTD_RA_Bar", -99, 0},
-        {20, 0x013C, "MTD_FBF_Bar", -20, 0},
+        {20, 0x013C, "MTD_FBD_BPM", 0, 12},
         {22, 0x012E, "BCF_L_FR_Bar", 2, 200},
         {22, 0x0132, "DIS_L_PF_Bar", -12, 12},
         {22, 0x0142, "LIMI_L_LE_Bar", -60, 4},
