@@ -1,5 +1,7 @@
 #include "editors/controls.h"
 
+#include "ui/qt_text.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,7 +13,13 @@
 namespace kq7::editors {
 
 namespace {
-QString text(lists::Item item) { return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())); }
+QString text(lists::Item item) { return ui::qs(item); }
+
+QStringList textsOf(std::span<const lists::Item> items) {
+    QStringList texts;
+    for (const lists::Item& item : items) texts << text(item);
+    return texts;
+}
 
 // Tick interval and page step of a bar: every 10 with page 5 on 0..100 bars, every 4 with
 // page 4 on the +-20 EQ bars, about ten ticks elsewhere.
@@ -158,40 +166,15 @@ void ComboBox::onBehaviour(QObject* context, std::function<void()> handler) {
 }
 
 RadioGroup::RadioGroup(const QString& caption, std::span<const lists::Item> items, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    auto* grid = new QGridLayout(this);
+    : ui::RadioGroup(caption, textsOf(items), columns, parent, Fill::AlongRows) {
+    auto* grid = static_cast<QGridLayout*>(layout());
     grid->setContentsMargins(8, 2, 8, 4);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    const int perRow = columns > 0 ? columns : static_cast<int>(items.size());
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        auto* button = new QRadioButton(text(items[static_cast<std::size_t>(i)]), this);
-        buttons_->addButton(button, i);
-        grid->addWidget(button, i / perRow, i % perRow);
-    }
-    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) Q_EMIT behaviour();
-    });
-}
-
-int RadioGroup::itemIndex() const { return buttons_->checkedId(); }
-
-int RadioGroup::itemCount() const { return static_cast<int>(buttons_->buttons().size()); }
-
-void RadioGroup::setItemIndex(int index) {
-    index = std::clamp(index, -1, itemCount() - 1);
-    if (index == itemIndex()) return;
-    if (index >= 0) {
-        buttons_->button(index)->setChecked(true);
-        return;
-    }
-    buttons_->setExclusive(false);
-    buttons_->checkedButton()->setChecked(false);
-    buttons_->setExclusive(true);
 }
 
 void RadioGroup::onBehaviour(QObject* context, std::function<void()> handler) {
-    connect(this, &RadioGroup::behaviour, context, std::move(handler));
+    connect(this, &RadioGroup::itemChanged, context, [handler = std::move(handler)](int) { handler(); });
 }
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {

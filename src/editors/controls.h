@@ -14,6 +14,7 @@
 #include <span>
 
 #include "forms/control_table.h"
+#include "ui/radio_group.h"
 
 class QButtonGroup;
 
@@ -108,7 +109,8 @@ private:
 };
 
 // A captioned group of radio buttons in columns.
-class RadioGroup : public QGroupBox, public RawControl {
+// The titled radio group of the other windows, along rows, as a control of the table.
+class RadioGroup : public ui::RadioGroup, public RawControl {
     Q_OBJECT
 public:
     RadioGroup(const QString& caption, std::span<const lists::Item> items, int columns,
@@ -117,18 +119,9 @@ public:
     Kind kind() const override { return Kind::Radio; }
     int rawValue() const override { return itemIndex(); }
     void setRawValue(int value) override { setItemIndex(value); }
+    // The behaviour runs when another item becomes checked (itemChanged).
     void onBehaviour(QObject* context, std::function<void()> handler) override;
-
-    int itemIndex() const;
-    int itemCount() const;
-    // Clamps to -1..last; the behaviour runs when another item becomes checked.
-    void setItemIndex(int index);
-
-Q_SIGNALS:
-    void behaviour();
-
-private:
-    QButtonGroup* buttons_;
+    int itemCount() const { return count(); }
 };
 
 class CheckBox : public QCheckBox, public RawControl {

@@ -1,19 +1,26 @@
 #include "ui/radio_group.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
 
 namespace kq7::ui {
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent, Fill fill)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
-    const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-    for (int i = 0; i < items.size(); ++i) {
+    const int n = static_cast<int>(items.size());
+    const int perRow = columns > 0 ? columns : std::max(n, 1);
+    const int rows = (n + perRow - 1) / perRow;
+    for (int i = 0; i < n; ++i) {
         auto* button = new QRadioButton(items[i], this);
         group_->addButton(button, i);
-        grid->addWidget(button, i % rows, i / rows);
+        if (fill == Fill::DownColumns)
+            grid->addWidget(button, i % rows, i / rows);
+        else
+            grid->addWidget(button, i / perRow, i % perRow);
     }
     connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

@@ -11,7 +11,12 @@ namespace kq7::ui {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent = nullptr);
+    // How the items fill the grid of `columns` columns: down each column in turn, or
+    // along each row in turn (columns <= 0: all in one row).
+    enum class Fill { DownColumns, AlongRows };
+
+    RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent = nullptr,
+               Fill fill = Fill::DownColumns);
 
     int itemIndex() const;
     // An index past the last item selects the last item; -1 clears the selection.

@@ -61,7 +61,7 @@ TEST(EditorFramework, ControlsNotifyByTheirKindsRules) {
     auto* radio = w.find<RadioGroup>("T_Mode");
     auto* check = w.find<CheckBox>("T_Rate_CheckBox");
     auto* combo = w.find<ComboBox>("T_Rate_BPM");
-    QSignalSpy barSpy(bar, &TrackBar::behaviour), radioSpy(radio, &RadioGroup::behaviour),
+    QSignalSpy barSpy(bar, &TrackBar::behaviour), radioSpy(radio, &RadioGroup::itemChanged),
         checkSpy(check, &CheckBox::behaviour), comboSpy(combo, &ComboBox::behaviour);
 
     bar->setRawValue(-30);  // by code: runs its change
