@@ -15,8 +15,9 @@ set(KQ7_PCH_TEST ${KQ7_PCH_STD} <gmock/gmock.h> <gtest/gtest.h>)
 
 if(KQ7_PCH)
   # A precompiled header that the compiler cannot use is an error under KQ7_WERROR, not a
-  # silently slower build.
-  add_compile_options(-Winvalid-pch)
+  # silently slower build. It is usable only where the macros it reads are defined alike:
+  # every source compiles with -pthread (_REENTRANT), which the MIDI libraries ask for.
+  add_compile_options(-Winvalid-pch -pthread)
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # ccache caches a source compiled with a precompiled header only when it sees the
     # header's include in the preprocessed text (scripts/build sets ccache's sloppiness).
