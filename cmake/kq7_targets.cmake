@@ -52,7 +52,11 @@ function(kq7_reuse_pch target kind)
   elseif(kind STREQUAL "qt_widgets")
     _kq7_pch_target(kq7_pch_qt_widgets "${KQ7_PCH_QT_WIDGETS}" Qt6::Widgets)
   elseif(kind STREQUAL "test")
+    # Tests that link Qt compile position-independent (-fPIC, as Qt asks of its users); so do
+    # the other tests and their header, or the header would not fit both.
     _kq7_pch_target(kq7_pch_test "${KQ7_PCH_TEST}" GTest::gtest GTest::gmock)
+    target_compile_options(kq7_pch_test PRIVATE -fPIC)
+    target_compile_options(${target} PRIVATE -fPIC)
   elseif(kind STREQUAL "qt_test")
     _kq7_pch_target(kq7_pch_qt_test "${KQ7_PCH_TEST};${KQ7_PCH_QT_WIDGETS}" Qt6::Widgets GTest::gtest GTest::gmock)
   else()
