@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/program_icon.h"
+#include "kq7_version.h"
 
 namespace kq7::app {
 
@@ -32,7 +33,7 @@ TAboutBox::TAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* product = label("ProductName", QStringLiteral("KQ-7 Editor   version 1.0"), panel);
+    auto* product = label("ProductName", QStringLiteral("KQ-7 Editor   version " KQ7_VERSION), panel);
     product->setAlignment(Qt::AlignCenter);
     QFont big = product->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
@@ -40,9 +41,12 @@ TAboutBox::TAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
     product->setFont(big);
     auto* author = label("AuthorLabel", QStringLiteral("Patch editor and librarian for the KQ-7"), panel);
     author->setAlignment(Qt::AlignCenter);
+    auto* license = label("LicenseLabel", QStringLiteral(KQ7_LICENSE_LINE), panel);
+    license->setAlignment(Qt::AlignCenter);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(product);
     panelLayout->addWidget(author);
+    panelLayout->addWidget(license);
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);

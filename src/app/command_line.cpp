@@ -2,9 +2,7 @@
 
 #include <QFileInfo>
 
-#ifndef KQ7_VERSION
-#define KQ7_VERSION "0"
-#endif
+#include "kq7_version.h"
 
 namespace kq7::app {
 
@@ -24,7 +22,7 @@ std::optional<QString> informationRequested(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--help" || arg == "-h") return editorHelpText();
-        if (arg == "--version") return QStringLiteral("kq7-editor " KQ7_VERSION "\n");
+        if (arg == "--version") return QStringLiteral("kq7-editor " KQ7_VERSION "\n" KQ7_VERSION_NOTICE);
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/program_icon.h"
+#include "kq7_version.h"
 
 namespace kq7::app {
 
@@ -31,7 +32,7 @@ TTopViewForm::TTopViewForm(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     icon->setPixmap(programIcon().pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
 
-    const char* texts[3] = {"KQ-7 Editor", "Version 1.0", "Patch editor and librarian for the KQ-7"};
+    const char* texts[3] = {"KQ-7 Editor", "Version " KQ7_VERSION, "Patch editor and librarian for the KQ-7"};
     const int sizes[3] = {30, 16, 13};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 20);

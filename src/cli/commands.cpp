@@ -5,10 +5,7 @@
 
 #include "cli/command_list.h"
 #include "cli/command_table.h"
-
-#ifndef KQ7_VERSION
-#define KQ7_VERSION "0"
-#endif
+#include "kq7_version.h"
 
 namespace kq7::cli {
 
@@ -84,7 +81,7 @@ int runCommand(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitOk;
     }
     if (first == "--version") {
-        out << "kq7-tool " KQ7_VERSION "\n";
+        out << "kq7-tool " KQ7_VERSION "\n" KQ7_VERSION_NOTICE;
         return kExitOk;
     }
     for (const auto& c : commands())

@@ -234,6 +234,7 @@ TEST(AboutBox, ShowsTheMachineFacts) {
         {"ProductName", "KQ-7 Editor   version 1.0"}, {"Win_Version", facts.version},
         {"Build_Number", facts.build},                 {"Computer_Name", host},
         {"User_Name", user},                           {"Memory", "524288KB"},
+        {"LicenseLabel", "License GPLv3+: GNU GPL version 3 or later"},
     };
     for (const auto& [name, text] : values) EXPECT_EQ(box.findChild<QLabel*>(name)->text(), text) << name;
 

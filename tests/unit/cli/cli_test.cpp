@@ -67,6 +67,7 @@ TEST(Tool, HelpAndVersion) {
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.code, kExitOk);
     EXPECT_EQ(version.out.rfind("kq7-tool ", 0), 0u);
+    EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos) << version.out;
     EXPECT_EQ(runTool({}).code, kExitUsage);
 }
 
