@@ -8,9 +8,9 @@ namespace kq7::protocol {
 
 namespace {
 
-bool isPair(const std::vector<HexChar>& s, std::size_t at, std::string_view text, char hi, char lo) {
-    const auto c = [&](std::size_t i) { return s[i].length == 1 ? text[s[i].place.offset] : '\0'; };
-    return (c(at) == hi || c(at) == hi + 0x20) && c(at + 1) == lo;  // "F0" or "f0"
+// "F0" or "f0" (and "F7" or "f7"): only F and f read as 15, only 0 and 7 as 0 and 7.
+bool isPair(const std::vector<signed char>& digits, std::size_t at, int hi, int lo) {
+    return digits[at] == hi && digits[at + 1] == lo;
 }
 
 }  // namespace
@@ -23,13 +23,14 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
     r.emplace_back(kLimit);
     r.emplace_back(kAnalysing);
 
-    // Every character but the separators, in order.
-    std::vector<HexChar> work;
+    // The digit of every character but the separators, in order (-1: no digit).
+    std::vector<signed char> work;
+    work.reserve(utf8Text.size());
     HexTextReader reader(utf8Text);
-    for (HexChar c; reader.nextChar(c);) work.push_back(c);
+    for (HexChar c; reader.nextChar(c);) work.push_back(static_cast<signed char>(c.digit));
 
-    const bool startsF0 = work.size() >= 2 && isPair(work, 0, utf8Text, 'F', '0');
-    const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, utf8Text, 'F', '7');
+    const bool startsF0 = work.size() >= 2 && isPair(work, 0, 0xF, 0x0);
+    const bool endsF7 = work.size() >= 2 && isPair(work, work.size() - 2, 0xF, 0x7);
 
     bool ok = false;
     if (work.size() % 2 != 0) {
@@ -43,7 +44,7 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
             ok = true;
             std::size_t bad = 0;
             for (std::size_t p = 1; p <= work.size(); ++p) {
-                if (work[p - 1].digit < 0) {
+                if (work[p - 1] < 0) {
                     if (++bad <= kMaxBadCharLines)
                         r.push_back(std::to_string((p + 1) / 2) + std::string(kBadCharSuffix));
                     ok = false;
@@ -66,7 +67,7 @@ TypedMessageCheck checkTypedMessage(std::string_view utf8Text) {
     result.ok = true;
     result.bytes.reserve(work.size() / 2);
     for (std::size_t i = 0; i < work.size(); i += 2)
-        result.bytes.push_back(static_cast<std::uint8_t>(work[i].digit * 16 + work[i + 1].digit));
+        result.bytes.push_back(static_cast<std::uint8_t>(work[i] * 16 + work[i + 1]));
     return result;
 }
 
