@@ -1,11 +1,11 @@
 #include "model/decoder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "model/map_plan.h"
 #include "model/utility_decoding.h"
+#include "protocol/hex_text.h"
 #include "protocol/midi_stream.h"
 
 namespace kq7::model {
@@ -15,11 +15,7 @@ namespace {
 constexpr std::uint8_t kStart = 0xF0;
 constexpr std::uint8_t kEnd = 0xF7;
 
-std::string hex2(unsigned b) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", b & 0xFFu);
-    return text;
-}
+using protocol::hex2;
 
 std::string addressText(protocol::Address a) { return hex2(a.a1) + ' ' + hex2(a.a2) + ' ' + hex2(a.a3); }
 

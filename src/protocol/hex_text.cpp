@@ -1,8 +1,16 @@
 #include "protocol/hex_text.h"
 
+#include <cstdio>
+
 #include "protocol/utf8.h"
 
 namespace kq7::protocol {
+
+std::string hex2(unsigned byte) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", byte & 0xFFu);
+    return text;
+}
 
 std::string TextPlace::describe() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);

@@ -14,6 +14,9 @@
 
 namespace kq7::protocol {
 
+// A byte as two upper-case hexadecimal digits: "0E".
+std::string hex2(unsigned byte);
+
 // Where something stands in a text.
 struct TextPlace {
     std::size_t offset = 0;  // byte of the text, from 0

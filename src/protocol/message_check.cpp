@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "protocol/hex_text.h"
 #include "protocol/midi_stream.h"
 
 namespace kq7::protocol {
@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kAddressAt = 6;
 constexpr std::size_t kDataAt = 9;
-
-std::string hex2(unsigned b) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", b & 0xFFu);
-    return text;
-}
 
 // Why a system-exclusive message is not one of this unit's parameter-set messages.
 std::string otherHeader(std::span<const std::uint8_t> m) {
