@@ -57,7 +57,9 @@ std::string excerpt(std::string_view text, std::size_t maxChars) {
 }
 
 std::string quotedExcerpt(std::string_view text, std::size_t maxChars) {
-    return '\'' + excerpt(text, maxChars) + '\'';
+    std::string quoted(1, '\'');
+    quoted.append(excerpt(text, maxChars)).push_back('\'');
+    return quoted;
 }
 
 }  // namespace kq7::protocol

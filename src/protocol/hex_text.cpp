@@ -25,7 +25,10 @@ HexChar HexTextReader::wideChar() {
 
 std::string HexTextReader::describeBadByte(const HexByte& b) const {
     const HexChar& bad = b.digits[0].digit < 0 ? b.digits[0] : b.digits[1];
-    return "'" + std::string(characterOf(bad)) + "' at " + bad.place.describe() + " is not a hexadecimal digit";
+    // Appends: GCC 12 takes a chain of + on strings for overlapping copies (-Wrestrict).
+    std::string text(1, '\'');
+    text.append(characterOf(bad)).append("' at ").append(bad.place.describe()).append(" is not a hexadecimal digit");
+    return text;
 }
 
 std::string HexTextReader::describeLeftOver(const HexChar& c) {

@@ -60,7 +60,8 @@ std::vector<std::string> decodedValues(int type, const std::vector<std::vector<s
                                        std::string_view control) {
     const forms::WindowControlTexts texts;
     model::Decoder decoder(type, &texts);
-    const std::string marker = "(" + std::string(control) + "): ";
+    std::string marker(1, '(');  // appended: GCC 12 misreads a chain of + on strings
+    marker.append(control).append("): ");
     std::vector<std::string> values;
     for (const auto& m : messages) {
         const std::string meaning = decoder.decode(m).meaning;
