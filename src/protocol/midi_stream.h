@@ -105,7 +105,7 @@ private:
     std::size_t first_ = 0;
     std::size_t position_ = 0;
     std::size_t expected_ = 0;  // Channel: bytes the whole message has
-    std::size_t skipped_ = 0;   // Skipping: bytes of the over-long message so far
+    std::size_t skipped_ = 0;   // Skipping: bytes of the over-long message so far; Stray: bytes not kept
 };
 
 // Every unit of a whole stream of bytes (a .syx file, a capture).
@@ -170,7 +170,8 @@ SysexMessages sysexMessagesOfText(std::string_view text);
 
 template <class Emit>
 void MidiTokenizer::end(UnitKind kind, Emit&& emit) {
-    MidiUnit unit{.kind = kind, .first = first_, .end = position_, .arrived = current_.size()};
+    // Stray bytes beyond the bound are counted, not kept (skipped_).
+    MidiUnit unit{.kind = kind, .first = first_, .end = position_, .arrived = current_.size() + skipped_};
     if (kind == UnitKind::TooLong)
         unit.arrived = skipped_;
     else
@@ -258,7 +259,10 @@ void MidiTokenizer::feed(std::span<const std::uint8_t> bytes, Emit&& emit) {
             break;
         case State::Stray:
             if (!isStatus(b) || b == 0xF7) {
-                current_.push_back(b);
+                if (current_.size() < bound_)
+                    current_.push_back(b);
+                else
+                    ++skipped_;  // memory stays within the bound however long the run
                 continue;
             }
             --position_;

@@ -77,6 +77,39 @@ TEST(MidiTokenizer, CutsAStreamByOneRuleWhateverThePieces) {
     }
 }
 
+// Whatever arrives, the bytes held stay within the bound: an over-long message is skipped,
+// and a long run of data bytes outside any message is counted, not kept.
+TEST(MidiTokenizer, HoldsNoMoreThanTheBoundWhateverArrives) {
+    constexpr std::size_t kBound = 6;
+    Bytes stray(1000, 0x01);
+    stray.push_back(0xF7);
+    Bytes longMessage{0xF0};
+    longMessage.insert(longMessage.end(), 20, 0x11);
+    longMessage.push_back(0xF7);
+    const Bytes good{0xF0, 0x41, 0x10, 0xF7};
+    for (const Bytes& run : {stray, longMessage}) {
+        Bytes stream = run;
+        stream.insert(stream.end(), good.begin(), good.end());
+        MidiTokenizer tokenizer(kBound);
+        std::vector<MidiUnit> units;
+        std::vector<Bytes> kept;
+        for (std::uint8_t b : stream) {
+            tokenizer.feedByte(b, [&](MidiUnit& u) {
+                units.push_back(u);
+                kept.emplace_back(u.bytes.begin(), u.bytes.end());
+            });
+            ASSERT_LE(tokenizer.pending(), kBound);
+        }
+        tokenizer.finish([&](MidiUnit& u) { units.push_back(u); });
+        ASSERT_EQ(units.size(), 2u);
+        EXPECT_EQ(units[0].first, 0u);
+        EXPECT_EQ(units[0].end, run.size());
+        EXPECT_EQ(units[0].arrived, run.size());
+        EXPECT_EQ(units[1].kind, UnitKind::Sysex);
+        EXPECT_EQ(kept[1], good);
+    }
+}
+
 TEST(MidiTextReader, ReadsTextIntoTheSameUnitsAndPlacesEachAtItsFirstDigit) {
     struct Case {
         const char* what;
