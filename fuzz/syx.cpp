@@ -20,11 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(unit.first < unit.end && unit.end <= size);
         if (unit.kind == UnitKind::RealTime) {
             FUZZ_CHECK(unit.bytes.size() == 1 && unit.bytes[0] >= 0xF8 && bytes[unit.first] == unit.bytes[0]);
+            if (unit.first == next) next = unit.end;  // between two units
             return;
         }
         FUZZ_CHECK(unit.first == next);
         next = unit.end;
-        FUZZ_CHECK(unit.kind == UnitKind::TooLong || unit.bytes.size() == unit.arrived);
+        // Stray bytes past the bound are counted, not kept.
+        if (unit.kind == UnitKind::Stray)
+            FUZZ_CHECK(unit.bytes.size() <= unit.arrived);
+        else
+            FUZZ_CHECK(unit.kind == UnitKind::TooLong || unit.bytes.size() == unit.arrived);
         FUZZ_CHECK(unit.arrived <= unit.end - unit.first);
         if (unit.kind == UnitKind::Sysex) {
             const auto m = unit.bytes;
