@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
 
 TAboutBox::TAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(QCoreApplication::translate("TAboutBox", "ﾊﾞｰｼﾞｮﾝ情報"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* icon = label("ProgramIcon", QString(), this);
@@ -53,7 +54,7 @@ TAboutBox::TAboutBox(const SystemFacts& facts, QWidget* parent) : QDialog(parent
     top->addWidget(panel, 1);
 
     // The facts come from the running Linux system.
-    auto* heading = label("Label1", QStringLiteral("Linux情報"), this);
+    auto* heading = label("Label1", QCoreApplication::translate("TAboutBox", "Linux情報"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

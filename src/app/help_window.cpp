@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "app/language.h"
+
 namespace kq7::app {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -13,7 +15,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setOpenExternalLinks(true);
     browser->document()->setDocumentMargin(16);
-    browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+    // The guide of the running language: the English one quotes the English texts.
+    browser->setSource(QUrl(runningLanguage() == Language::English ? QStringLiteral("qrc:/help/index_en.html")
+                                                                   : QStringLiteral("qrc:/help/index.html")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include "ui/qt_prompts.h"
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "app/language.h"
+#include "app/remembered_settings.h"
 #include "app/editor_windows.h"
 #include "app/patch_transmitter.h"
 #include "app/midi_service_transport.h"
@@ -63,7 +66,14 @@ int main(int argc, char** argv) {
         return kq7::app::kEditorUsageExit;
     }
 
+    // The language before the first window: the one chosen in Option > Language, else
+    // the desktop's.
+    kq7::app::RememberedSettings remembered;
+    kq7::app::LanguageSwitch language;
+    language.apply(kq7::app::resolveLanguage(remembered.language(), QLocale::system().uiLanguages()));
+
     kq7::ui::QtPrompts prompts;
+    prompts.setFolderMemory(&remembered);
     kq7::midi::MidiService midiService;
     kq7::app::MidiServiceTransport midi(midiService);
     kq7::app::EditorWindows editors(prompts);
@@ -78,7 +88,7 @@ int main(int argc, char** argv) {
                                            [&] { return sinceMain.elapsed(); });
         }
         const QStringList files = commandLine.file.isEmpty() ? QStringList() : QStringList{commandLine.file};
-        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, {}, files);
+        return kq7::app::runEditor(app, {prompts, midi, editors, transmitter, &midiService.simulator(), &remembered, &language}, {}, files);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("KQ-7 Editor"), QString::fromLocal8Bit(e.what()));
         return 1;

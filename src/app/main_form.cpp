@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QProgressBar>
 #include <QTimer>
@@ -196,6 +197,7 @@ void TMainForm::MidiDeviceBtnClick() {
     output_->setPort(deviceForm_->outputIndex());
     if (reception_->port() >= 0) applyEnabling(ShellEvent::InputPortChosen);
     if (output_->port() >= 0) applyEnabling(ShellEvent::OutputPortChosen);
+    rememberPorts();
 }
 
 void TMainForm::PatchChangeClick() {
@@ -225,7 +227,7 @@ void TMainForm::SoundCreateClick() {
         } else {
             applyEnabling(ShellEvent::AlgorithmChoiceCancelled);
             log_->clear();
-            log_->append(QStringLiteral("アルゴリズムタイプの選択はキャンセルされました。"));
+            log_->append(QCoreApplication::translate("TMainForm", "アルゴリズムタイプの選択はキャンセルされました。"));
         }
     }
 
@@ -240,7 +242,7 @@ void TMainForm::EFFECT_SettingClick() { session_->runDispatcher(); }
 void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     settings::SettingsForm* form = settingsWindows_.find(QString::fromLatin1(entry.window));
     if (!form) {
-        log_->append(QString::fromLatin1(entry.caption) + QStringLiteral(" はこのバージョンではまだ使用できません。"));
+        log_->append(QString::fromLatin1(entry.caption) + QCoreApplication::translate("TMainForm", " はこのバージョンではまだ使用できません。"));
         return;
     }
     output_->clear();
@@ -257,11 +259,11 @@ void TMainForm::SendBtnClick() {
     services_.prompts.runModal(*exEdit_);
     if (typed_.sendRequested()) {
         services_.midi.openOutput(output_->port());
-        log_->append(QStringLiteral("System Exclusive Message DATA 送信中．．．"));
+        log_->append(QCoreApplication::translate("TMainForm", "System Exclusive Message DATA 送信中．．．"));
         // Exactly the checked message, never the stale tail of the buffer behind it.
         services_.midi.sendParameterMessage(typed_.message());
         services_.midi.closeOutput();
-        log_->append(QStringLiteral("完了！"));
+        log_->append(QCoreApplication::translate("TMainForm", "完了！"));
     }
     exEdit_->finishSendMode();
 }
@@ -288,7 +290,10 @@ void TMainForm::ReceiveSpBtnClick() {
 
 void TMainForm::SimulatorMonitorClick() {
     if (!services_.simulator) return;
-    if (!simulatorMonitor_) simulatorMonitor_ = new SimulatorMonitor(*services_.simulator, this);
+    if (!simulatorMonitor_) {
+        simulatorMonitor_ = new SimulatorMonitor(*services_.simulator, this);
+        restorePlace(simulatorMonitor_);
+    }
     // Not modal: it can stay open beside the editor and follow what is sent.
     simulatorMonitor_->show();
     simulatorMonitor_->raise();
@@ -302,7 +307,10 @@ void TMainForm::ExitX1Click() {
 }
 
 void TMainForm::ContensC1Click() {
-    if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(this);
+        restorePlace(helpWindow_);
+    }
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();

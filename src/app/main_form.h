@@ -44,6 +44,10 @@ class Reception;
 class RecordFiles;
 class StatusLog;
 
+class LanguageSwitch;
+class RememberedSettings;
+enum class LanguageChoice;
+
 class TAboutBox;
 class TMIDI_DeviceForm;
 class TPatchSelectForm;
@@ -59,6 +63,10 @@ struct ShellServices {
     // The built-in simulated unit, when the MIDI service has one: Option > KQ-7 Simulator
     // shows what it received.
     midi::SimulatedUnit* simulator = nullptr;
+    // The choices kept between runs and the language switch, when the program has them
+    // (Option > Language and Option > Forget settings are there only then).
+    RememberedSettings* remembered = nullptr;
+    LanguageSwitch* language = nullptr;
 };
 
 class TMainForm : public QMainWindow {
@@ -84,6 +92,14 @@ public:
     // File > Open does, after asking to save unsaved changes.
     void openPatchFromOutside(const QString& path);
 
+    // The remembered choices at start-up: the ports chosen again (or named as missing) and
+    // the windows where they were; a settings file that could not be used is reported.
+    void restoreRemembered();
+    // Keeps where the main window and the tool windows stand.
+    void rememberWindows();
+    // Option > Language: applied at once to the open windows, and kept.
+    void chooseLanguage(LanguageChoice choice);
+
 public Q_SLOTS:
     void OpenBtnClick();
     void SaveBtnClick();
@@ -108,6 +124,7 @@ public Q_SLOTS:
     void OpenUnitSetupClick();
     void SendUnitSetupClick();
     void Timer1Timer();
+    void ForgetSettingsClick();
 
 Q_SIGNALS:
     void defaultsCaptureDone();
@@ -116,6 +133,9 @@ private:
     void buildToolRow(QWidget* central);
     void buildUtilityArea(QWidget* central);
     void buildMenus();
+    void buildRememberedItems(QMenu* option);
+    void rememberPorts();
+    void restorePlace(QWidget* window);
     void buildStatusArea(QWidget* central);
     QToolButton* toolButton(const char* name, const char* iconName, QStyle::StandardPixmap fallback,
                             const QString& caption, const QString& hint);

@@ -1,6 +1,7 @@
 // The main window's widgets: the tool row, the utility area, the status memo with its
 // pop-up menu, ProgressBar1 and the menus.
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,14 +23,14 @@ namespace {
 
 constexpr const char* kPropertyIntro[] = {
     "KQ-7 Editor",
-    "・はじめに",
-    "  KQ-7を次のように設定してください．",
-    "　[UTILITY]　->　[MIDI]　で",
-    "　MIDI CH = 1　,　DEVICE ID = 1",
+    QT_TRANSLATE_NOOP("TMainForm", "・はじめに"),
+    QT_TRANSLATE_NOOP("TMainForm", "  KQ-7を次のように設定してください．"),
+    QT_TRANSLATE_NOOP("TMainForm", "　[UTILITY]　->　[MIDI]　で"),
+    QT_TRANSLATE_NOOP("TMainForm", "　MIDI CH = 1　,　DEVICE ID = 1"),
     "",
-    "以上",
+    QT_TRANSLATE_NOOP("TMainForm", "以上"),
     "",
-    "それでは、MIDI DEVICE ボタンをおして MIDI入出力デバイスを選択して下さい．",
+    QT_TRANSLATE_NOOP("TMainForm", "それでは、MIDI DEVICE ボタンをおして MIDI入出力デバイスを選択して下さい．"),
 };
 
 }  // namespace
@@ -59,9 +60,9 @@ void TMainForm::buildToolRow(QWidget* central) {
         if (slot) connect(b, &QToolButton::clicked, this, slot);
         return b;
     };
-    add(toolButton("OpenBtn", "document-open", QStyle::SP_DialogOpenButton, {}, QStringLiteral("ﾌｧｲﾙを開く")), &TMainForm::OpenBtnClick);
-    add(toolButton("SaveBtn", "document-save", QStyle::SP_DialogSaveButton, {}, QStringLiteral("上書き保存")), &TMainForm::SaveBtnClick);
-    add(toolButton("SaveAsBtn", "document-save-as", QStyle::SP_DriveFDIcon, {}, QStringLiteral("名前を付けて保存")),
+    add(toolButton("OpenBtn", "document-open", QStyle::SP_DialogOpenButton, {}, QCoreApplication::translate("TMainForm", "ﾌｧｲﾙを開く")), &TMainForm::OpenBtnClick);
+    add(toolButton("SaveBtn", "document-save", QStyle::SP_DialogSaveButton, {}, QCoreApplication::translate("TMainForm", "上書き保存")), &TMainForm::SaveBtnClick);
+    add(toolButton("SaveAsBtn", "document-save-as", QStyle::SP_DriveFDIcon, {}, QCoreApplication::translate("TMainForm", "名前を付けて保存")),
         &TMainForm::SaveAsBtnClick);
     row->addSpacing(8);
     auto* utility = add(toolButton("UtilitySpBt", "preferences-system", QStyle::SP_FileDialogDetailedView, {}, QStringLiteral("Utility Setting")),
@@ -70,10 +71,10 @@ void TMainForm::buildToolRow(QWidget* central) {
     connect(utility, &QToolButton::clicked, this, &TMainForm::UtilitySpBtClick);
     add(toolButton("PatchChange", "media-skip-forward", QStyle::SP_MediaSkipForward, {}, QStringLiteral("Patch Change")),
         &TMainForm::PatchChangeClick);
-    add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QStringLiteral("送信")), &TMainForm::SendBtnClick);
-    add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QStringLiteral("受信")),
+    add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QCoreApplication::translate("TMainForm", "送信")), &TMainForm::SendBtnClick);
+    add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QCoreApplication::translate("TMainForm", "受信")),
         &TMainForm::ReceiveBtnClick);
-    auto* receiveSp = add(toolButton("ReceiveSpBtn", "media-record", QStyle::SP_MediaPlay, {}, QStringLiteral("受信開始")), nullptr);
+    auto* receiveSp = add(toolButton("ReceiveSpBtn", "media-record", QStyle::SP_MediaPlay, {}, QCoreApplication::translate("TMainForm", "受信開始")), nullptr);
     receiveSp->setCheckable(true);
     connect(receiveSp, &QToolButton::clicked, this, &TMainForm::ReceiveSpBtnClick);
     row->addStretch();
@@ -145,7 +146,7 @@ void TMainForm::buildStatusArea(QWidget* central) {
     pal.setColor(QPalette::Highlight, QColor(0, 120, 0));
     pal.setColor(QPalette::HighlightedText, Qt::white);
     property_->setPalette(pal);
-    for (const char* line : kPropertyIntro) property_->appendPlainText(QString::fromUtf8(line));
+    for (const char* line : kPropertyIntro) property_->appendPlainText(QCoreApplication::translate("TMainForm", line));
     layout->addWidget(property_);
 
     popupMenu_ = new QMenu(this);
@@ -236,6 +237,7 @@ void TMainForm::buildMenus() {
         monitor->setObjectName(QStringLiteral("SimulatorMonitor"));
         connect(monitor, &QAction::triggered, this, &TMainForm::SimulatorMonitorClick);
     }
+    buildRememberedItems(option);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     connectItem(menuItem(help, "ContensC1", QStringLiteral("Contents(&C)")), &TMainForm::ContensC1Click)

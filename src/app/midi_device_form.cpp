@@ -1,5 +1,6 @@
 #include "app/midi_device_form.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,15 +26,15 @@ QComboBox* portList(const char* name, const QStringList& ports, const QString& p
 TMIDI_DeviceForm::TMIDI_DeviceForm(const QStringList& inputs, const QStringList& outputs, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("TMIDI_DeviceForm"));
-    setWindowTitle(QStringLiteral("MIDI　デバイスの選択"));
+    setWindowTitle(QCoreApplication::translate("TMIDI_DeviceForm", "MIDI　デバイスの選択"));
 
-    auto* label1 = new QLabel(QStringLiteral("MIDI　入力デバイス選択"), this);
+    auto* label1 = new QLabel(QCoreApplication::translate("TMIDI_DeviceForm", "MIDI　入力デバイス選択"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    in_ = portList("MIDI_IN_CHOICE", inputs, QStringLiteral("MIDI　入力デバイスの選択"), this);
+    in_ = portList("MIDI_IN_CHOICE", inputs, QCoreApplication::translate("TMIDI_DeviceForm", "MIDI　入力デバイスの選択"), this);
     label1->setBuddy(in_);
-    auto* label2 = new QLabel(QStringLiteral("MIDI　出力デバイス選択"), this);
+    auto* label2 = new QLabel(QCoreApplication::translate("TMIDI_DeviceForm", "MIDI　出力デバイス選択"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    out_ = portList("MIDI_OUT_CHOICE", outputs, QStringLiteral("MIDI　出力デバイスの選択"), this);
+    out_ = portList("MIDI_OUT_CHOICE", outputs, QCoreApplication::translate("TMIDI_DeviceForm", "MIDI　出力デバイスの選択"), this);
     label2->setBuddy(out_);
 
     QHBoxLayout* buttons = ui::dialogButtonRow(this, {"OKBtn", "OK"}, &TMIDI_DeviceForm::OKBtnClick,
@@ -81,6 +82,13 @@ void replaceItems(QComboBox* list, const QStringList& ports) {
 void TMIDI_DeviceForm::setPorts(const QStringList& inputs, const QStringList& outputs) {
     replaceItems(in_, inputs);
     replaceItems(out_, outputs);
+    inputIndex_ = in_->currentIndex();
+    outputIndex_ = out_->currentIndex();
+}
+
+void TMIDI_DeviceForm::choosePorts(int inputIndex, int outputIndex) {
+    in_->setCurrentIndex(inputIndex < in_->count() ? inputIndex : -1);
+    out_->setCurrentIndex(outputIndex < out_->count() ? outputIndex : -1);
     inputIndex_ = in_->currentIndex();
     outputIndex_ = out_->currentIndex();
 }

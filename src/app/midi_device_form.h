@@ -17,6 +17,9 @@ public:
     // they are still listed, and become none when they are gone.
     void setPorts(const QStringList& inputs, const QStringList& outputs);
 
+    // Chooses ports as OK would (-1 for none), e.g. those of the last run.
+    void choosePorts(int inputIndex, int outputIndex);
+
     // The chosen ports, -1 for none. Updated each time the dialog closes.
     int inputIndex() const { return inputIndex_; }
     int outputIndex() const { return outputIndex_; }

@@ -1,5 +1,6 @@
 #include "app/patch_select_form.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void TPatchSelectForm::Button1Click() {
     bool ok = false;
     const int number = patchEdit_->text().toInt(&ok);
     if (!ok || number < 1 || number > 100) {
-        prompts_.message(QStringLiteral("入力値が不正です。"), QStringLiteral("エラー！"));
+        prompts_.message(QCoreApplication::translate("TPatchSelectForm", "入力値が不正です。"), QCoreApplication::translate("TPatchSelectForm", "エラー！"));
         upDown_->setValue(1);
         patchEdit_->setText(QStringLiteral("1"));
         return;

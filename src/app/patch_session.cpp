@@ -1,5 +1,7 @@
 #include "app/patch_session.h"
 
+#include <QCoreApplication>
+
 #include "app/editor_host.h"
 #include "app/midi_transport.h"
 #include "app/output_progress.h"
@@ -68,8 +70,8 @@ void PatchSession::runDispatcher() {
             editors.restore(type, store_);
             showAlgorithm();
             parts_.log.append(QString());
-            parts_.log.append(QStringLiteral("エフェクトの設定はキャンセルされました。"));
-            parts_.log.append(QStringLiteral("エフェクトの設定を行うには右クリックして下さい。"));
+            parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定はキャンセルされました。"));
+            parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定を行うには右クリックして下さい。"));
         }
     }
     unsaved_ = true;
@@ -82,16 +84,16 @@ void PatchSession::transmitPatch() {
     // A failed open has written its own line.
     if (!sent.opened) return;
     if (sent.delivered >= sent.handed)
-        parts_.log.append(QStringLiteral("エフェクトの設定を送信しました（%1 メッセージ）。").arg(sent.delivered));
+        parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定を送信しました（%1 メッセージ）。").arg(sent.delivered));
     else
-        parts_.log.append(QStringLiteral("エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
+        parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
                               .arg(sent.delivered)
                               .arg(sent.handed));
 }
 
 PatchSession::SaveAnswer PatchSession::askToSaveChanges() {
     if (!unsaved_) return SaveAnswer::NothingToSave;
-    if (!parts_.prompts.askYesNo(QStringLiteral("設定が変更されています保存しますか？"))) return SaveAnswer::Declined;
+    if (!parts_.prompts.askYesNo(QCoreApplication::translate("PatchSession", "設定が変更されています保存しますか？"))) return SaveAnswer::Declined;
     return saveAs() ? SaveAnswer::Saved : SaveAnswer::NotSaved;
 }
 

@@ -1,5 +1,7 @@
 #include "app/reception.h"
 
+#include <QCoreApplication>
+
 #include "app/midi_transport.h"
 #include "app/status_log.h"
 #include "protocol/message.h"
@@ -23,7 +25,7 @@ bool Reception::open() {
     if (!midi_.openInput(port_)) return false;
     open_ = true;
     receivedText_.clear();
-    log_.append(QStringLiteral("MIDI入力を開きました．受信開始ボタンで受信を始めます．"));
+    log_.append(QCoreApplication::translate("Reception", "MIDI入力を開きました．受信開始ボタンで受信を始めます．"));
     return true;
 }
 
@@ -42,12 +44,12 @@ void Reception::listen() {
     midi_.stopInput();
     if (receiveForm_->receiveComplete()) {
         // Three characters a byte: two digits and a blank.
-        log_.append(QStringLiteral("%1バイト受信しました．").arg(receivedText_.size() / 3));
+        log_.append(QCoreApplication::translate("Reception", "%1バイト受信しました．").arg(receivedText_.size() / 3));
         exEdit_->prepareViewMode(receivedText_);
         prompts_.runModal(*exEdit_);
         exEdit_->finishViewMode();
     } else {
-        log_.append(QStringLiteral("受信はキャンセルされました．"));
+        log_.append(QCoreApplication::translate("Reception", "受信はキャンセルされました．"));
     }
     midi_.closeInput();
     open_ = false;

@@ -1,5 +1,6 @@
 #include "app/record_files.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "app/status_log.h"
@@ -9,7 +10,7 @@ namespace kq7::app {
 namespace {
 
 ui::FileDialogSetup dialogSpec(const RecordFileKind& kind) {
-    return {.filter = QString::fromUtf8(kind.filter),
+    return {.filter = QCoreApplication::translate("RecordFiles", kind.filter),
             .fileName = QString::fromLatin1(kind.fileName),
             .defaultSuffix = QString::fromLatin1(kind.suffix)};
 }
@@ -23,12 +24,12 @@ QString RecordFiles::chooseSavePath(const RecordFileKind& kind) { return ui::cho
 QString RecordFiles::chooseOpenPath(const RecordFileKind& kind) { return ui::chooseOpenFile(prompts_, dialogSpec(kind)); }
 
 void RecordFiles::reportError(const std::string& error) {
-    prompts_.message(QStringLiteral("エラーが発生しました．ファイル操作を行えません．\n") + QString::fromStdString(error));
+    prompts_.message(QCoreApplication::translate("RecordFiles", "エラーが発生しました．ファイル操作を行えません．\n") + QString::fromStdString(error));
 }
 
-void RecordFiles::reportSaved(const QString& path) { log_.append(path + QStringLiteral("を保存しました．")); }
+void RecordFiles::reportSaved(const QString& path) { log_.append(path + QCoreApplication::translate("RecordFiles", "を保存しました．")); }
 
-void RecordFiles::reportOpened(const QString& path) { log_.append(path + QStringLiteral("を開きました．")); }
+void RecordFiles::reportOpened(const QString& path) { log_.append(path + QCoreApplication::translate("RecordFiles", "を開きました．")); }
 
 bool RecordFiles::write(const QString& path, const files::Record& record) {
     const auto error = path.isEmpty() ? std::optional<std::string>("no file name has been given yet")

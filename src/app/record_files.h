@@ -23,9 +23,9 @@ struct RecordFileKind {
 };
 
 // clang-format off
-inline constexpr RecordFileKind kPatchFile{    .kind = files::RecordKind::Patch,     .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQ7)", .fileName = "*.kq7", .suffix = "KQ7"};
-inline constexpr RecordFileKind kUserScaleFile{.kind = files::RecordKind::UserScale, .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQU)", .fileName = "*.kqu", .suffix = "KQU"};
-inline constexpr RecordFileKind kMidiMapFile{  .kind = files::RecordKind::MidiMap,   .filter = "KQ-7 Editorﾌｧｲﾙ(*.KQM)", .fileName = "*.kqm", .suffix = "KQM"};
+inline constexpr RecordFileKind kPatchFile{    .kind = files::RecordKind::Patch,     .filter = QT_TRANSLATE_NOOP("RecordFiles", "KQ-7 Editorﾌｧｲﾙ(*.KQ7)"), .fileName = "*.kq7", .suffix = "KQ7"};
+inline constexpr RecordFileKind kUserScaleFile{.kind = files::RecordKind::UserScale, .filter = QT_TRANSLATE_NOOP("RecordFiles", "KQ-7 Editorﾌｧｲﾙ(*.KQU)"), .fileName = "*.kqu", .suffix = "KQU"};
+inline constexpr RecordFileKind kMidiMapFile{  .kind = files::RecordKind::MidiMap,   .filter = QT_TRANSLATE_NOOP("RecordFiles", "KQ-7 Editorﾌｧｲﾙ(*.KQM)"), .fileName = "*.kqm", .suffix = "KQM"};
 // clang-format on
 
 class RecordFiles {

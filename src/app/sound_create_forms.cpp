@@ -1,5 +1,6 @@
 #include "app/sound_create_forms.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ std::string_view algorithmBlockList(int type) {
 
 TSoundCreateForm1::TSoundCreateForm1(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSoundCreateForm1"));
-    setWindowTitle(QStringLiteral("パッチの選択"));
+    setWindowTitle(QCoreApplication::translate("TSoundCreateForm", "パッチの選択"));
     setFixedSize(295, 129);
 
     selectPatch_ = new ui::RadioGroup(QStringLiteral("Select Patch"),
@@ -110,7 +111,7 @@ void TSoundCreateForm1::CancelClick() { reject(); }
 
 TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSoundCreateForm2"));
-    setWindowTitle(QStringLiteral("アルゴリズムタイプの選択"));
+    setWindowTitle(QCoreApplication::translate("TSoundCreateForm", "アルゴリズムタイプの選択"));
     setFixedSize(659, 204);
 
     list_ = new QComboBox(this);
@@ -138,13 +139,13 @@ TSoundCreateForm2::TSoundCreateForm2(QWidget* parent) : QDialog(parent) {
 
     QFont small = font();
     small.setPixelSize(13);
-    label3_ = new QLabel(QStringLiteral("使用できるエフェクト: "), this);
+    label3_ = new QLabel(QCoreApplication::translate("TSoundCreateForm", "使用できるエフェクト: "), this);
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setFont(small);
     // The caption ends where the block list begins.
     fitToWidth(*label3_, kBlockListLeft - kMargin);
     label3_->move(kMargin, kBlockListTop);
-    label2_ = new QLabel(QStringLiteral("説明"), this);
+    label2_ = new QLabel(QCoreApplication::translate("TSoundCreateForm", "説明"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setFont(small);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -81,7 +82,7 @@ Shell startShell(ShellServices services, const StartupOptions& options, const QS
     InstanceLock instance = acquireSingleInstance(options.lockPath);
     if (instance.otherCopyRuns) {
         if (!files.isEmpty() && handOverFiles(handoverSocketPath(options.lockPath), files)) return shell;
-        services.prompts.message(QStringLiteral("すでに起動しています..."));
+        services.prompts.message(QCoreApplication::translate("Startup", "すでに起動しています..."));
         return shell;
     }
     if (!instance.problem.isEmpty())
@@ -100,6 +101,7 @@ Shell startShell(ShellServices services, const StartupOptions& options, const QS
         splash->revealLines();
     }
     shell.mainForm->createWindows(querySystemFacts());
+    shell.mainForm->restoreRemembered();
     if (splash) {
         splash->runGauge();
         splash->close();  // deletes itself once pending events are handled
@@ -157,7 +159,9 @@ int reportStartup(QApplication& app, ShellServices services, const StartupOption
 int runEditor(QApplication& app, ShellServices services, const StartupOptions& options, const QStringList& files) {
     Shell shell = startShell(services, options, files);
     if (!shell.mainForm) return 0;
-    return app.exec();
+    const int code = app.exec();
+    shell.mainForm->rememberWindows();
+    return code;
 }
 
 }  // namespace kq7::app

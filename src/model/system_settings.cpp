@@ -245,16 +245,16 @@ PatchNameCheck checkPatchName(std::string_view text) {
         check.characters[static_cast<std::size_t>(i)] = c.bytes;
         if (c.code >= kPatchNameFirst && c.code <= kPatchNameLast) {
             check.codes[static_cast<std::size_t>(i)] = static_cast<int>(c.code - kPatchNameFirst);
-            check.report.push_back("HIT!= " + c.bytes + " :\t" + position + "文字目OK!");
+            check.report.push_back("HIT!= " + c.bytes + " :\t" + position + std::string(patch_name_text::kNameCharOk));
         } else {
             check.accepted = false;
-            check.report.push_back("NO! : " + position + "文字目の文字が不正です．");
+            check.report.push_back("NO! : " + position + std::string(patch_name_text::kNameCharBad));
         }
     }
     if (chars.size() > static_cast<std::size_t>(kPatchNameLength)) {
         check.accepted = false;
         check.report.push_back("NO! : " + std::to_string(kPatchNameLength + 1) +
-                               "文字目から後は入力できません．１３文字までです．");
+                               std::string(patch_name_text::kNameTooLong));
     }
     return check;
 }

@@ -15,6 +15,7 @@
 #include "model/parameter_store.h"
 #include "model/transmit.h"
 #include "protocol/message.h"
+#include "protocol/translatable.h"
 
 namespace kq7::model {
 
@@ -215,6 +216,16 @@ struct PatchNameCheck {
     std::array<std::string, kPatchNameLength> characters;  // each position's character (UTF-8)
 };
 PatchNameCheck checkPatchName(std::string_view text);
+
+// The report's own texts (translatable): "HIT!= c :\t" n kNameCharOk, "NO! : " n
+// kNameCharBad, "NO! : 14" kNameTooLong.
+namespace patch_name_text {
+inline constexpr std::string_view kNameCharOk = KQ7_TRANSLATABLE("PatchNameCheck", "文字目OK!");
+inline constexpr std::string_view kNameCharBad = KQ7_TRANSLATABLE("PatchNameCheck", "文字目の文字が不正です．");
+inline constexpr std::string_view kNameTooLong =
+    KQ7_TRANSLATABLE("PatchNameCheck", "文字目から後は入力できません．１３文字までです．");
+inline constexpr std::string_view kTranslatedPieces[] = {kNameCharOk, kNameCharBad, kNameTooLong};
+}  // namespace patch_name_text
 
 // The 13 messages to 20 00 08 .. 20 00 20 (2 nibbles, the character's code), with the
 // log line "PATCH NAME #n : c" after each and a progress step of 1 (maximum 13). Only

@@ -9,28 +9,36 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/translatable.h"
+
 namespace kq7::protocol {
 
 inline constexpr std::size_t kTypedMessageCapacity = 512;
 
-// Report lines of the check, in the order they appear.
+// Report lines of the check, in the order they appear (translatable: a window shows them
+// in the user's language, piece by piece, kTranslatedPieces).
 namespace typed_text {
-inline constexpr std::string_view kExample = "入力例．F0 7E 7F 09 01 F7";
-inline constexpr std::string_view kLimit = "最大512ﾊﾞｲﾄのデータを入力できます．";
-inline constexpr std::string_view kAnalysing = "入力データ解析中．．．";
-inline constexpr std::string_view kOddLength = "入力に誤りがあります．２文字でＤＡＴＡ一つ分です．";
-inline constexpr std::string_view kSizePrefix = "送信サイズ";
-inline constexpr std::string_view kSizeSuffix = "バイト";
-inline constexpr std::string_view kFrame = "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．";
-inline constexpr std::string_view kBadCharSuffix = "ﾊﾞｲﾄ目の文字NG";
+inline constexpr std::string_view kExample = KQ7_TRANSLATABLE("TypedMessage", "入力例．F0 7E 7F 09 01 F7");
+inline constexpr std::string_view kLimit = KQ7_TRANSLATABLE("TypedMessage", "最大512ﾊﾞｲﾄのデータを入力できます．");
+inline constexpr std::string_view kAnalysing = KQ7_TRANSLATABLE("TypedMessage", "入力データ解析中．．．");
+inline constexpr std::string_view kOddLength = KQ7_TRANSLATABLE("TypedMessage", "入力に誤りがあります．２文字でＤＡＴＡ一つ分です．");
+inline constexpr std::string_view kSizePrefix = KQ7_TRANSLATABLE("TypedMessage", "送信サイズ");
+inline constexpr std::string_view kSizeSuffix = KQ7_TRANSLATABLE("TypedMessage", "バイト");
+inline constexpr std::string_view kFrame = KQ7_TRANSLATABLE("TypedMessage", "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．");
+inline constexpr std::string_view kBadCharSuffix = KQ7_TRANSLATABLE("TypedMessage", "ﾊﾞｲﾄ目の文字NG");
 // After this many bad-character lines, one line counts the rest, so that the report of
 // any text stays short: "ほか" + n + "文字NG".
 inline constexpr std::size_t kMaxBadCharLines = 40;
-inline constexpr std::string_view kMoreBadPrefix = "ほか";
-inline constexpr std::string_view kMoreBadSuffix = "文字NG";
-inline constexpr std::string_view kTooLong = "512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．";
-inline constexpr std::string_view kDone = "完了！";
-inline constexpr std::string_view kFailed = "入力に誤りがあります．送信できません．";
+inline constexpr std::string_view kMoreBadPrefix = KQ7_TRANSLATABLE("TypedMessage", "ほか");
+inline constexpr std::string_view kMoreBadSuffix = KQ7_TRANSLATABLE("TypedMessage", "文字NG");
+inline constexpr std::string_view kTooLong = KQ7_TRANSLATABLE("TypedMessage", "512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．");
+inline constexpr std::string_view kDone = KQ7_TRANSLATABLE("TypedMessage", "完了！");
+inline constexpr std::string_view kFailed = KQ7_TRANSLATABLE("TypedMessage", "入力に誤りがあります．送信できません．");
+// Every text above: a report line is these pieces, numbers and blanks.
+inline constexpr std::string_view kTranslatedPieces[] = {kExample,    kLimit,         kAnalysing,     kOddLength,
+                                                         kSizePrefix, kSizeSuffix,    kFrame,         kBadCharSuffix,
+                                                         kMoreBadPrefix, kMoreBadSuffix, kTooLong,   kDone,
+                                                         kFailed};
 }  // namespace typed_text
 
 struct TypedMessageCheck {

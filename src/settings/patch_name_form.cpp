@@ -1,5 +1,6 @@
 #include "settings/patch_name_form.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include "ui/translated_text.h"
 
 namespace kq7::settings {
 
@@ -47,7 +50,7 @@ protected:
 QString TPatchNameForm::tableEntry(int k) {
     const int last = static_cast<int>(model::kPatchNameLast - model::kPatchNameFirst);
     if (k < 0 || k > 99) return {};
-    return k <= last ? QString(QChar(static_cast<char16_t>(model::kPatchNameFirst + k))) : QStringLiteral("・");
+    return k <= last ? QString(QChar(static_cast<char16_t>(model::kPatchNameFirst + k))) : QCoreApplication::translate("TPatchNameForm", "・");
 }
 
 TPatchNameForm::TPatchNameForm(QWidget* parent)
@@ -59,9 +62,9 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(1, 1, 1, 1);
     panelLayout->addWidget(new CharacterTable(panel));
-    auto* tableCaption = label("Label1", QStringLiteral("図．使用できる文字一覧\n\t\t(原則 １バイト文字入力!)"));
+    auto* tableCaption = label("Label1", QCoreApplication::translate("TPatchNameForm", "図．使用できる文字一覧\n\t\t(原則 １バイト文字入力!)"));
 
-    auto* instruction = label("Label2", QStringLiteral("PATCH NAME を入力して下さい．１３文字まで入力できます．"));
+    auto* instruction = label("Label2", QCoreApplication::translate("TPatchNameForm", "PATCH NAME を入力して下さい．１３文字まで入力できます．"));
     edit_ = new QLineEdit(QStringLiteral("Untitle1"), this);
     edit_->setObjectName(QStringLiteral("PN_Edit"));
     edit_->setMaxLength(model::kPatchNameLength);
@@ -79,7 +82,7 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     pal.setColor(QPalette::Text, QColor(0, 255, 0));
     memo_->setPalette(pal);
     memo_->setTabStopDistance(memo_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
-    memo_->appendPlainText(QStringLiteral("現在のPATCHのNAMEを変更します．"));
+    memo_->appendPlainText(QCoreApplication::translate("TPatchNameForm", "現在のPATCHのNAMEを変更します．"));
 
     auto* ok = button("OK", QStringLiteral("OK"));
     auto* cancel = button("CANCEL", QStringLiteral("CANCEL"));
@@ -107,7 +110,8 @@ void TPatchNameForm::OKClick() {
     memo_->clear();
     model::PatchNameCheck check = model::checkPatchName(edit_->text().toStdString());
     edit_->setText(QString::fromStdString(check.padded));
-    for (const std::string& line : check.report) memo_->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : check.report)
+        memo_->appendPlainText(ui::translatedLine("PatchNameCheck", line, model::patch_name_text::kTranslatedPieces));
     if (!check.accepted) {
         // The first wrong position in view, not the last line of the report.
         QTextCursor first = memo_->document()->find(QStringLiteral("NO! : "));

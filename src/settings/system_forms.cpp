@@ -1,5 +1,6 @@
 #include "settings/system_forms.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,7 +95,7 @@ void TTunerSettingForm::OKClick() {
         bool ok = false;
         values.level = level_->text().trimmed().toInt(&ok);
         if (!ok || values.level < 1 || values.level > model::kTunerLevelMax) {
-            prompts_.message(QStringLiteral("入力値が不正です。"), QStringLiteral("エラー！"));
+            prompts_.message(QCoreApplication::translate("SettingsForm", "入力値が不正です。"), QCoreApplication::translate("SettingsForm", "エラー！"));
             upDown_->setValue(1);
             level_->setText(QStringLiteral("1"));
             return;

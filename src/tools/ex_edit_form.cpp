@@ -1,5 +1,6 @@
 #include "tools/ex_edit_form.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,18 +18,18 @@
 #include "tools/decoded_view.h"
 #include "tools/message_memo.h"
 #include "ui/prompts.h"
+#include "ui/translated_text.h"
 
 namespace kq7::tools {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral(
-    "KQ-7Editrﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
-const QString kSaveFilter = QStringLiteral(
-    "KQ-7Editorﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)");
-const QString kSaved = QStringLiteral("を保存しました．");
-const QString kOpened = QStringLiteral("をオープンしました．");
-const QString kUnsaved = QStringLiteral("テキストが保存されていません．\n保存しますか？");
+// Translated when used: the language can change while the program runs.
+QString openFilter() { return QCoreApplication::translate("TExEditForm", "KQ-7Editrﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)"); }
+QString saveFilter() { return QCoreApplication::translate("TExEditForm", "KQ-7Editorﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)"); }
+QString savedText() { return QCoreApplication::translate("TExEditForm", "を保存しました．"); }
+QString openedText() { return QCoreApplication::translate("TExEditForm", "をオープンしました．"); }
+QString unsavedQuestion() { return QCoreApplication::translate("TExEditForm", "テキストが保存されていません．\n保存しますか？"); }
 constexpr int kDecodedHeight = 150;
 constexpr int kFixesListed = 20;  // changes named one by one in the report
 
@@ -67,11 +68,8 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     StatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StatusMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     StatusMemo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: lime; }"));
-    StatusMemo->setPlainText(QString::fromUtf8(protocol::typed_text::kExample.data(),
-                                               static_cast<int>(protocol::typed_text::kExample.size())) +
-                             '\n' +
-                             QString::fromUtf8(protocol::typed_text::kLimit.data(),
-                                               static_cast<int>(protocol::typed_text::kLimit.size())));
+    StatusMemo->setPlainText(ui::translated("TypedMessage", protocol::typed_text::kExample) + '\n' +
+                             ui::translated("TypedMessage", protocol::typed_text::kLimit));
     StatusMemo->hide();
 
     auto makeButton = [this](QPushButton*& button, const char* name, const QString& caption) {
@@ -81,7 +79,7 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
         button->setFixedWidth(145);
     };
     makeButton(Sending, "Sending", QStringLiteral("Send"));
-    Sending->setToolTip(QStringLiteral("ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞの送信"));
+    Sending->setToolTip(QCoreApplication::translate("TExEditForm", "ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞの送信"));
     Sending->hide();
     makeButton(Open, "Open", QStringLiteral("Open"));
     Open->setEnabled(false);
@@ -135,11 +133,11 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addAction(QStringLiteral("元に戻す(&Z)"), this, &TExEditForm::EditUndoClick);
+    PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "元に戻す(&Z)"), this, &TExEditForm::EditUndoClick);
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(QStringLiteral("切り取り(&T)"), this, &TExEditForm::EditCutClick);
-    PopupMenu1->addAction(QStringLiteral("コピー(&C)"), this, &TExEditForm::EditCopyClick);
-    PopupMenu1->addAction(QStringLiteral("貼り付け(&P)"), this, &TExEditForm::EditPasteClick);
+    PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "切り取り(&T)"), this, &TExEditForm::EditCutClick);
+    PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "コピー(&C)"), this, &TExEditForm::EditCopyClick);
+    PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "貼り付け(&P)"), this, &TExEditForm::EditPasteClick);
     connect(EXM_Memo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(EXM_Memo->mapToGlobal(at)); });
 
@@ -200,20 +198,21 @@ void TExEditForm::finishViewMode() {
 void TExEditForm::SendingClick() {
     const protocol::TypedMessageCheck check = protocol::checkTypedMessage(EXM_Memo->toPlainText().toStdString());
     StatusMemo->clear();
-    for (const auto& line : check.report) StatusMemo->appendPlainText(QString::fromStdString(line));
+    for (const auto& line : check.report)
+        StatusMemo->appendPlainText(ui::translatedLine("TypedMessage", line, protocol::typed_text::kTranslatedPieces));
     if (!check.ok || !typed_.store(check.bytes)) return;
     typed_.requestSend();
     close();
 }
 
 void TExEditForm::askToSaveUnsavedText() {
-    if (EXM_Memo->document()->isModified() && prompts_.askYesNo(kUnsaved, ui::QuestionIcon::Question))
+    if (EXM_Memo->document()->isModified() && prompts_.askYesNo(unsavedQuestion(), ui::QuestionIcon::Question))
         SAVEClick();
 }
 
 void TExEditForm::OpenClick() {
     const QString path = ui::chooseOpenFile(
-        prompts_, {.filter = kOpenFilter, .fileName = kNewFileName, .defaultSuffix = {}},
+        prompts_, {.filter = openFilter(), .fileName = kNewFileName, .defaultSuffix = {}},
         [this] { askToSaveUnsavedText(); });
     if (path.isEmpty()) return;
     const files::TextRead read = files::readTextFile(toPath(path));
@@ -226,7 +225,7 @@ void TExEditForm::OpenClick() {
     // different file than the one on screen.
     currentFileName_ = path;
     setWindowTitle(path);
-    StatusBar->showMessage(path + kOpened);
+    StatusBar->showMessage(path + openedText());
     EXM_Memo->document()->setModified(false);
     fileNamed_ = true;
 }
@@ -237,7 +236,7 @@ bool TExEditForm::writeTo(const QString& path) {
         prompts_.error(QString::fromStdString(*written.error));
         return false;
     }
-    StatusBar->showMessage(path + kSaved);
+    StatusBar->showMessage(path + savedText());
     EXM_Memo->document()->setModified(false);
     return true;
 }
@@ -252,7 +251,7 @@ void TExEditForm::SAVEClick() {
 
 void TExEditForm::FileSaveAsClick() {
     const QString path = ui::chooseSaveFile(
-        prompts_, {.filter = kSaveFilter, .fileName = QFileInfo(currentFileName_).fileName(), .defaultSuffix = {}});
+        prompts_, {.filter = saveFilter(), .fileName = QFileInfo(currentFileName_).fileName(), .defaultSuffix = {}});
     if (path.isEmpty() || !writeTo(path)) return;
     currentFileName_ = path;
     setCaptionFromCurrentFile();

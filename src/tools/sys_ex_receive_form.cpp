@@ -1,5 +1,6 @@
 #include "tools/sys_ex_receive_form.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <algorithm>
@@ -14,7 +15,7 @@ constexpr int kTitleBarButtons = 120;  // a title bar's icon and its three butto
 
 TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSysExReceiveForm"));
-    setWindowTitle(QStringLiteral("System Exclusive Message 受信..."));
+    setWindowTitle(QCoreApplication::translate("TSysExReceiveForm", "System Exclusive Message 受信..."));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -26,9 +27,9 @@ TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     Label1->setFont(big);
-    Label2 = new QLabel(QStringLiteral("バイト受信"), this);
+    Label2 = new QLabel(QCoreApplication::translate("TSysExReceiveForm", "バイト受信"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    complete = new QPushButton(QStringLiteral("完了"), this);
+    complete = new QPushButton(QCoreApplication::translate("TSysExReceiveForm", "完了"), this);
     complete->setObjectName(QStringLiteral("complete"));
     complete->setDefault(true);
     SysExReceive_Cancel = new QPushButton(QStringLiteral("Cancel"), this);

@@ -1,5 +1,6 @@
 #include "ui/prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -40,7 +41,7 @@ QString chooseSaveFile(Prompts& prompts, const FileDialogSetup& setup) {
         const QString path = prompts.saveFileName(setup);
         if (path.isEmpty()) return {};
         if (!QFileInfo::exists(path)) return path;
-        if (prompts.askYesNo(path + QStringLiteral("はすでに存在します.上書きしますか？"))) return path;
+        if (prompts.askYesNo(path + QCoreApplication::translate("Prompts", "はすでに存在します.上書きしますか？"))) return path;
     }
 }
 
@@ -50,7 +51,7 @@ QString chooseOpenFile(Prompts& prompts, const FileDialogSetup& setup, const std
         const QString path = prompts.openFileName(setup);
         if (path.isEmpty()) return {};
         if (QFileInfo::exists(path)) return path;
-        prompts.message(QStringLiteral("指定のファイルは存在しません．ファイル名を確認下さい．"));
+        prompts.message(QCoreApplication::translate("Prompts", "指定のファイルは存在しません．ファイル名を確認下さい．"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace kq7::ui {
 
@@ -14,6 +15,12 @@ namespace {
 constexpr const char* kLastPosition = "kq7LastPosition";
 
 }  // namespace
+
+QString fileDialogKind(const FileDialogSetup& setup) {
+    if (!setup.defaultSuffix.isEmpty()) return setup.defaultSuffix;
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    return firstPattern.match(setup.filter).captured(1);
+}
 
 void QtPrompts::message(const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QString::fromUtf8(kAppTitle) : caption, text,
@@ -46,7 +53,9 @@ QString QtPrompts::runFileDialog(const FileDialogSetup& setup, bool save) {
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilter(caseInsensitiveFilter(setup.filter));
     if (!setup.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(setup.defaultSuffix);
-    dialog.setDirectory(fileDialogFolder(lastFolder_));
+    const QString kind = fileDialogKind(setup);
+    const QString remembered = lastFolder_.isEmpty() && folderMemory_ ? folderMemory_->folder(kind) : QString();
+    dialog.setDirectory(fileDialogFolder(lastFolder_.isEmpty() ? remembered : lastFolder_));
     // A wildcard name only repeats the filter; an empty field is clearer in Qt's dialog.
     const QString name = QFileInfo(setup.fileName).fileName();
     if (!name.contains(QLatin1Char('*'))) dialog.selectFile(name);
@@ -54,6 +63,7 @@ QString QtPrompts::runFileDialog(const FileDialogSetup& setup, bool save) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return {};
     lastFolder_ = QFileInfo(files.first()).absolutePath();
+    if (folderMemory_) folderMemory_->setFolder(kind, lastFolder_);
     return files.first();
 }
 

@@ -22,6 +22,7 @@
 #include "app/main_form.h"
 #include "app/midi_service_transport.h"
 #include "app/patch_transmitter.h"
+#include "app/remembered_settings.h"
 #include "app/system_facts.h"
 #include "cli/commands.h"
 #include "midi/midi_service.h"
@@ -104,6 +105,72 @@ TEST_F(EditorJackTest, ATypedMessageArrivesAsExactlyItsBytes) {
     ASSERT_TRUE(recorder_.waitFor(1, 2000));
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}));
+}
+
+// The ports chosen in one run are chosen again by name in the next, though JACK lists
+// them at other places then; one that is gone is named and left unchosen.
+TEST_F(EditorJackTest, TheNextRunReopensThePortsOfThisOneByName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kq7-editor.conf");
+    auto run = [&](app::RememberedSettings& kept) {
+        auto form = std::make_unique<app::TMainForm>(
+            app::ShellServices{prompts_, transport_, editors_, transmitter_, nullptr, &kept});
+        form->createWindows(app::SystemFacts{});
+        form->restoreRemembered();
+        return form;
+    };
+    {
+        app::RememberedSettings kept(path);
+        auto first = run(kept);
+        const int in = static_cast<int>(service_.inputPortNames().indexOf("KQ7 Sender:sender"));
+        const int out = static_cast<int>(service_.outputPortNames().indexOf("KQ7 Recorder:recorder"));
+        prompts_.windows.push_back({"TMIDI_DeviceForm", [=](QDialog& d) {
+                                        d.findChild<QComboBox*>("MIDI_IN_CHOICE")->setCurrentIndex(in);
+                                        d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->setCurrentIndex(out);
+                                        click(d, "OKBtn");
+                                    }});
+        first->MidiDeviceBtnClick();
+    }
+    // Another client comes, and the sender comes back after it: JACK lists it elsewhere now.
+    const int firstIn = static_cast<int>(service_.inputPortNames().indexOf("KQ7 Sender:sender"));
+    sender_.closePort();
+    RtMidiOut other{RtMidi::UNIX_JACK, "KQ7 Other"};
+    other.openVirtualPort("other");
+    Recorder otherIn("KQ7 Other In");
+    sender_.openVirtualPort("sender");
+    service_.refreshPorts();
+    ASSERT_NE(service_.inputPortNames().indexOf("KQ7 Sender:sender"), firstIn) << service_.inputPortNames().join(", ").toStdString();
+    {
+        app::RememberedSettings kept(path);
+        auto second = run(kept);
+        const QStringList log = second->propertyLines();
+        EXPECT_TRUE(log.contains("前回のMIDI入力デバイス KQ7 Sender:sender を選択しました．")) << log.join("\n").toStdString();
+        EXPECT_TRUE(log.contains("前回のMIDI出力デバイス KQ7 Recorder:recorder を選択しました．"));
+        prompts_.windows.push_back({"TMIDI_DeviceForm", [](QDialog& d) {
+                                        EXPECT_EQ(d.findChild<QComboBox*>("MIDI_IN_CHOICE")->currentText(), "KQ7 Sender:sender");
+                                        EXPECT_EQ(d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->currentText(), "KQ7 Recorder:recorder");
+                                        click(d, "OKBtn");
+                                    }});
+        second->MidiDeviceBtnClick();
+        prompts_.windows.push_back({"TExEditForm", [](QDialog& d) {
+                                        d.findChild<QPlainTextEdit*>("EXM_Memo")->setPlainText("F0 7E 7F 09 01 F7");
+                                        click(d, "Sending");
+                                    }});
+        prompts_.answers.push_back(false);  // not kept in a file
+        second->SendBtnClick();
+        ASSERT_TRUE(recorder_.waitFor(1, 2000));
+        EXPECT_TRUE(otherIn.messages().empty());
+        EXPECT_EQ(recorder_.messages(), (std::vector<Bytes>{{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}));
+    }
+    sender_.closePort();
+    service_.refreshPorts();
+    app::RememberedSettings kept(path);
+    auto third = run(kept);
+    const QStringList log = third->propertyLines();
+    EXPECT_TRUE(log.contains("前回のMIDI入力デバイス KQ7 Sender:sender が見つかりません．MIDI DEVICE ボタンで選択して下さい．"))
+        << log.join("\n").toStdString();
+    EXPECT_FALSE(third->isCommandEnabled("ReceiveBtn"));
+    EXPECT_TRUE(third->isCommandEnabled("SendBtn"));
 }
 
 TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {

@@ -1,0 +1,440 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja">
+<context>
+    <name>DecodedView</name>
+    <message>
+        <source>(only the first %1 messages are shown; the text goes on)</source>
+        <translation>(only the first %1 messages are shown; the text goes on)</translation>
+    </message>
+    <message>
+        <source>(only the first %1 characters are read; the text goes on)</source>
+        <translation>(only the first %1 characters are read; the text goes on)</translation>
+    </message>
+    <message>
+        <source>(no message)</source>
+        <translation>(no message)</translation>
+    </message>
+</context>
+<context>
+    <name>PatchNameCheck</name>
+    <message>
+        <source>文字目OK!</source>
+        <translation>: OK!</translation>
+    </message>
+    <message>
+        <source>文字目の文字が不正です．</source>
+        <translation>: this character cannot be used.</translation>
+    </message>
+    <message>
+        <source>文字目から後は入力できません．１３文字までです．</source>
+        <translation> and after cannot be entered. 13 characters at most.</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSession</name>
+    <message>
+        <source>エフェクトの設定はキャンセルされました。</source>
+        <translation>The effect setting was cancelled.</translation>
+    </message>
+    <message>
+        <source>エフェクトの設定を行うには右クリックして下さい。</source>
+        <translation>Right-click here to set the effect.</translation>
+    </message>
+    <message>
+        <source>エフェクトの設定を送信しました（%1 メッセージ）。</source>
+        <translation>The effect setting was sent (%1 messages).</translation>
+    </message>
+    <message>
+        <source>エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。</source>
+        <translation>Sending the effect setting stopped part way (%1 / %2 messages).</translation>
+    </message>
+    <message>
+        <source>設定が変更されています保存しますか？</source>
+        <translation>The setting has been changed. Save it?</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>はすでに存在します.上書きしますか？</source>
+        <translation> already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>指定のファイルは存在しません．ファイル名を確認下さい．</source>
+        <translation>The file does not exist. Check the file name.</translation>
+    </message>
+</context>
+<context>
+    <name>Reception</name>
+    <message>
+        <source>MIDI入力を開きました．受信開始ボタンで受信を始めます．</source>
+        <translation>MIDI input opened. Start receiving with the Start receiving button.</translation>
+    </message>
+    <message>
+        <source>%1バイト受信しました．</source>
+        <translation>%1 bytes received.</translation>
+    </message>
+    <message>
+        <source>受信はキャンセルされました．</source>
+        <translation>Receiving was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFiles</name>
+    <message>
+        <source>エラーが発生しました．ファイル操作を行えません．
+</source>
+        <translation>An error occurred. The file operation cannot be done.
+</translation>
+    </message>
+    <message>
+        <source>を保存しました．</source>
+        <translation> saved.</translation>
+    </message>
+    <message>
+        <source>を開きました．</source>
+        <translation> opened.</translation>
+    </message>
+    <message>
+        <source>KQ-7 Editorﾌｧｲﾙ(*.KQ7)</source>
+        <translation>KQ-7 Editor patch (*.KQ7)</translation>
+    </message>
+    <message>
+        <source>KQ-7 Editorﾌｧｲﾙ(*.KQU)</source>
+        <translation>KQ-7 Editor user scale (*.KQU)</translation>
+    </message>
+    <message>
+        <source>KQ-7 Editorﾌｧｲﾙ(*.KQM)</source>
+        <translation>KQ-7 Editor MIDI map (*.KQM)</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedSettings</name>
+    <message>
+        <source>%1 はファイルではありません．</source>
+        <translation>%1 is not a file.</translation>
+    </message>
+    <message>
+        <source>%1 の形式が正しくありません．</source>
+        <translation>%1 is not in the right format.</translation>
+    </message>
+    <message>
+        <source>%1 を読めません．</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>入力値が不正です。</source>
+        <translation>The value entered is not valid.</translation>
+    </message>
+    <message>
+        <source>エラー！</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>すでに起動しています...</source>
+        <translation>KQ-7 Editor is already running...</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Version information</translation>
+    </message>
+    <message>
+        <source>Linux情報</source>
+        <translation>Linux information</translation>
+    </message>
+</context>
+<context>
+    <name>TExEditForm</name>
+    <message>
+        <source>KQ-7Editrﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)</source>
+        <translation>KQ-7 Editor message text (*.KQS) (*.KQS *.kqs);;Text file (*.TXT) (*.TXT *.txt);;All files (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>KQ-7Editorﾌｧｲﾙ(*.KQS) (*.KQS *.kqs);;ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.TXT *.txt);;すべてのﾌｧｲﾙ(*.*) (*)</source>
+        <translation>KQ-7 Editor message text (*.KQS) (*.KQS *.kqs);;Text file (*.TXT) (*.TXT *.txt);;All files (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>を保存しました．</source>
+        <translation> saved.</translation>
+    </message>
+    <message>
+        <source>をオープンしました．</source>
+        <translation> opened.</translation>
+    </message>
+    <message>
+        <source>テキストが保存されていません．
+保存しますか？</source>
+        <translation>The text has not been saved.
+Save it?</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞの送信</source>
+        <translation>Send the system-exclusive message</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;Z)</source>
+        <translation>Undo(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cut(&amp;T)</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>Copy(&amp;C)</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>Paste(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>TMIDI_DeviceForm</name>
+    <message>
+        <source>MIDI&#x3000;デバイスの選択</source>
+        <translation>MIDI device selection</translation>
+    </message>
+    <message>
+        <source>MIDI&#x3000;入力デバイス選択</source>
+        <translation>MIDI input device</translation>
+    </message>
+    <message>
+        <source>MIDI&#x3000;入力デバイスの選択</source>
+        <translation>Choose the MIDI input device</translation>
+    </message>
+    <message>
+        <source>MIDI&#x3000;出力デバイス選択</source>
+        <translation>MIDI output device</translation>
+    </message>
+    <message>
+        <source>MIDI&#x3000;出力デバイスの選択</source>
+        <translation>Choose the MIDI output device</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>アルゴリズムタイプの選択はキャンセルされました。</source>
+        <translation>Choosing the algorithm type was cancelled.</translation>
+    </message>
+    <message>
+        <source> はこのバージョンではまだ使用できません。</source>
+        <translation> cannot be used in this version yet.</translation>
+    </message>
+    <message>
+        <source>System Exclusive Message DATA 送信中．．．</source>
+        <translation>Sending System Exclusive Message DATA...</translation>
+    </message>
+    <message>
+        <source>完了！</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>記憶している設定（MIDIデバイス，フォルダ，言語，ウィンドウの位置）をすべて消去しますか？</source>
+        <translation>Forget every remembered setting (MIDI devices, folders, language, window places)?</translation>
+    </message>
+    <message>
+        <source>記憶している設定を消去しました．</source>
+        <translation>The remembered settings are forgotten.</translation>
+    </message>
+    <message>
+        <source>%1 既定の設定で起動します．</source>
+        <translation>%1 The editor starts with the default settings.</translation>
+    </message>
+    <message>
+        <source>前回のMIDI入力デバイス %1 を選択しました．</source>
+        <translation>The MIDI input device of the last run, %1, is chosen.</translation>
+    </message>
+    <message>
+        <source>前回のMIDI入力デバイス %1 が見つかりません．MIDI DEVICE ボタンで選択して下さい．</source>
+        <translation>The MIDI input device of the last run, %1, is not present: choose one with MIDI DEVICE.</translation>
+    </message>
+    <message>
+        <source>前回のMIDI出力デバイス %1 を選択しました．</source>
+        <translation>The MIDI output device of the last run, %1, is chosen.</translation>
+    </message>
+    <message>
+        <source>前回のMIDI出力デバイス %1 が見つかりません．MIDI DEVICE ボタンで選択して下さい．</source>
+        <translation>The MIDI output device of the last run, %1, is not present: choose one with MIDI DEVICE.</translation>
+    </message>
+    <message>
+        <source>・はじめに</source>
+        <translation>- Getting started</translation>
+    </message>
+    <message>
+        <source>  KQ-7を次のように設定してください．</source>
+        <translation>  Set the KQ-7 as follows:</translation>
+    </message>
+    <message>
+        <source>&#x3000;[UTILITY]&#x3000;-&gt;&#x3000;[MIDI]&#x3000;で</source>
+        <translation>  in [UTILITY] -&gt; [MIDI]</translation>
+    </message>
+    <message>
+        <source>&#x3000;MIDI CH = 1&#x3000;,&#x3000;DEVICE ID = 1</source>
+        <translation>  MIDI CH = 1 , DEVICE ID = 1</translation>
+    </message>
+    <message>
+        <source>以上</source>
+        <translation>That is all.</translation>
+    </message>
+    <message>
+        <source>それでは、MIDI DEVICE ボタンをおして MIDI入出力デバイスを選択して下さい．</source>
+        <translation>Now press the MIDI DEVICE button and choose the MIDI input and output devices.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを開く</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>受信</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>受信開始</source>
+        <translation>Start receiving</translation>
+    </message>
+</context>
+<context>
+    <name>TPatchNameForm</name>
+    <message>
+        <source>・</source>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>図．使用できる文字一覧
+		(原則 １バイト文字入力!)</source>
+        <translation>Characters that can be used
+		(single-byte characters only!)</translation>
+    </message>
+    <message>
+        <source>PATCH NAME を入力して下さい．１３文字まで入力できます．</source>
+        <translation>Enter the PATCH NAME: up to 13 characters.</translation>
+    </message>
+    <message>
+        <source>現在のPATCHのNAMEを変更します．</source>
+        <translation>Changes the NAME of the current PATCH.</translation>
+    </message>
+</context>
+<context>
+    <name>TPatchSelectForm</name>
+    <message>
+        <source>入力値が不正です。</source>
+        <translation>The value entered is not valid.</translation>
+    </message>
+    <message>
+        <source>エラー！</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>TSoundCreateForm</name>
+    <message>
+        <source>パッチの選択</source>
+        <translation>Patch selection</translation>
+    </message>
+    <message>
+        <source>アルゴリズムタイプの選択</source>
+        <translation>Algorithm type selection</translation>
+    </message>
+    <message>
+        <source>使用できるエフェクト: </source>
+        <translation>Effects available: </translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TSysExReceiveForm</name>
+    <message>
+        <source>System Exclusive Message 受信...</source>
+        <translation>System Exclusive Message reception...</translation>
+    </message>
+    <message>
+        <source>バイト受信</source>
+        <translation>bytes received</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>TypedMessage</name>
+    <message>
+        <source>入力例．F0 7E 7F 09 01 F7</source>
+        <translation>Example: F0 7E 7F 09 01 F7</translation>
+    </message>
+    <message>
+        <source>最大512ﾊﾞｲﾄのデータを入力できます．</source>
+        <translation>Up to 512 bytes of data can be entered.</translation>
+    </message>
+    <message>
+        <source>入力データ解析中．．．</source>
+        <translation>Checking the input...</translation>
+    </message>
+    <message>
+        <source>入力に誤りがあります．２文字でＤＡＴＡ一つ分です．</source>
+        <translation>The input is wrong: two characters make one DATA byte.</translation>
+    </message>
+    <message>
+        <source>送信サイズ</source>
+        <translation>Size to send: </translation>
+    </message>
+    <message>
+        <source>バイト</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>ｼｽﾃﾑｴｸｽｸﾙｰｼﾌﾞﾒｯｾｰｼﾞはF0 ではじまり F7で終わります．</source>
+        <translation>A system-exclusive message starts with F0 and ends with F7.</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｲﾄ目の文字NG</source>
+        <translation>: a character of this byte is wrong</translation>
+    </message>
+    <message>
+        <source>ほか</source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <source>文字NG</source>
+        <translation> more wrong characters</translation>
+    </message>
+    <message>
+        <source>512ﾊﾞｲﾄを超えるﾒｯｾｰｼﾞは送信できません．</source>
+        <translation>A message over 512 bytes cannot be sent.</translation>
+    </message>
+    <message>
+        <source>完了！</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>入力に誤りがあります．送信できません．</source>
+        <translation>The input is wrong: it cannot be sent.</translation>
+    </message>
+</context>
+</TS>
