@@ -360,7 +360,7 @@ Save it?</translation>
     </message>
     <message>
         <source>使用できるエフェクト: </source>
-        <translation>Effects available: </translation>
+        <translation>Effects: </translation>
     </message>
     <message>
         <source>説明</source>

@@ -100,6 +100,7 @@ LanguageSwitch::LanguageSwitch() = default;
 LanguageSwitch::~LanguageSwitch() {
     if (program_) QCoreApplication::removeTranslator(program_.get());
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
+    running = Language::Japanese;  // the source texts again
 }
 
 bool LanguageSwitch::apply(Language language) {

@@ -29,7 +29,8 @@ LanguageChoice languageChoiceFromKey(const QString& key);
 Language runningLanguage();
 
 // Installs the program's translation and Qt's own for a language, and takes them out
-// again for the other: windows built afterwards show that language. One per program.
+// again for the other: windows built afterwards show that language. One per program;
+// when it goes, the texts are the original Japanese ones again.
 class LanguageSwitch {
 public:
     LanguageSwitch();

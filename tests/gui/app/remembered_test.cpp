@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
@@ -53,8 +54,11 @@ TEST(LanguageChoice, JapaneseOnlyWhenThePreferredLanguagesPutJapaneseFirst) {
 // A report line of a check, built from pieces and numbers below Qt, as the window shows it.
 TEST(TranslatedReports, EnglishReplacesEveryPieceAndKeepsNumbersJapaneseKeepsTheLine) {
     const auto typed = protocol::checkTypedMessage("F0 4X 1 F7");
-    const auto tooMany = protocol::checkTypedMessage(std::string(90, 'G'));
-    const auto name = model::checkPatchName("AB\xE3\x81\x82CDEFGHIJKLMN");  // a kana at 3, 15 long
+    const auto tooMany = protocol::checkTypedMessage("F0" + std::string(90, 'G') + "F7");
+    std::string longText = "F0";
+    for (int i = 0; i < 512; ++i) longText += " 00";
+    const auto tooLong = protocol::checkTypedMessage(longText + " F7");
+    const auto name = model::checkPatchName("AB\xE3\x81\x82" "CDEFGHIJKLMN");  // a kana at 3, 15 long
     struct Case {
         const char* context;
         std::vector<std::string> lines;
@@ -66,7 +70,9 @@ TEST(TranslatedReports, EnglishReplacesEveryPieceAndKeepsNumbersJapaneseKeepsThe
          {"Example: F0 7E 7F 09 01 F7", "Checking the input...", "The input is wrong: two characters make one DATA byte.",
           "The input is wrong: it cannot be sent."}},
         {"TypedMessage", tooMany.report, protocol::typed_text::kTranslatedPieces,
-         {"Size to send: 45 bytes", "1: a character of this byte is wrong", "and 50 more wrong characters"}},
+         {"Size to send: 45 bytes", "2: a character of this byte is wrong", "and 50 more wrong characters"}},
+        {"TypedMessage", tooLong.report, protocol::typed_text::kTranslatedPieces,
+         {"Size to send: 512 bytes", "A message over 512 bytes cannot be sent.", "Done!"}},
         {"PatchNameCheck", name.report, model::patch_name_text::kTranslatedPieces,
          {"HIT!= A :\t1: OK!", "NO! : 3: this character cannot be used.",
           "NO! : 14 and after cannot be entered. 13 characters at most."}},
