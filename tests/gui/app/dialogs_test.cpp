@@ -254,17 +254,23 @@ TEST(Help, TheUserGuideIsBundledWithItsScreenshot) {
     for (const char* topic : {"Getting started", "Creating a sound", "Editing and sending", "Patch Change",
                               "Utility settings", "Files", "Sending a message", "Receiving", "KQ-7 Simulator"})
         EXPECT_TRUE(text.contains(topic)) << topic;
-    // Every link inside the guide leads to a section of it.
-    QFile file(":/help/index.html");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    int links = 0;
-    for (const auto& m : QRegularExpression("href=\"#([^\"]+)\"").globalMatch(html)) {
-        ++links;
-        EXPECT_TRUE(html.contains("id=\"" + m.captured(1) + "\"")) << m.captured(1).toStdString();
+    // Every link inside each guide (the original and the English one) leads to a section
+    // of it, and its screenshot is there.
+    for (const char* guide : {":/help/index.html", ":/help/index_en.html"}) {
+        SCOPED_TRACE(guide);
+        QFile file(guide);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        int links = 0;
+        for (const auto& m : QRegularExpression("href=\"#([^\"]+)\"").globalMatch(html)) {
+            ++links;
+            EXPECT_TRUE(html.contains("id=\"" + m.captured(1) + "\"")) << m.captured(1).toStdString();
+        }
+        EXPECT_GT(links, 0);
+        const auto image = QRegularExpression("<img src=\"([^\"]+)\"").match(html);
+        ASSERT_TRUE(image.hasMatch());
+        EXPECT_FALSE(QImage(":/help/" + image.captured(1)).isNull()) << image.captured(1).toStdString();
     }
-    EXPECT_GT(links, 0);
-    EXPECT_FALSE(QImage(":/help/main_window.png").isNull());
 }
 
 }  // namespace

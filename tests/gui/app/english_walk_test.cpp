@@ -28,6 +28,7 @@
 #include "app/language.h"
 #include "app/main_form.h"
 #include "app/remembered_settings.h"
+#include "app/startup.h"
 #include "app/system_facts.h"
 #include "editors/editor_window.h"
 #include "midi/simulated_unit.h"
@@ -133,6 +134,8 @@ class EnglishWalk : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(language.apply(Language::English)) << "the English translation is built into the program";
+        // Pictures to look at carry the program's icons, as it shows them on a desktop.
+        if (!qEnvironmentVariableIsEmpty("KQ7_GRAB_DIR")) configureIconTheme();
         kept = std::make_unique<RememberedSettings>(dir.filePath("kq7-editor.conf"));
         form = std::make_unique<TMainForm>(
             ShellServices{prompts, midi, editors, transmitter, &simulator, kept.get(), &language});
