@@ -156,7 +156,6 @@ TEST_F(EditorJackTest, TheNextRunReopensThePortsOfThisOneByName) {
                                         d.findChild<QPlainTextEdit*>("EXM_Memo")->setPlainText("F0 7E 7F 09 01 F7");
                                         click(d, "Sending");
                                     }});
-        prompts_.answers.push_back(false);  // not kept in a file
         second->SendBtnClick();
         ASSERT_TRUE(recorder_.waitFor(1, 2000));
         EXPECT_TRUE(otherIn.messages().empty());

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -132,6 +134,14 @@ TEST_F(RememberedTest, WhatIsKeptComesBackInTheNextRun) {
     QWidget other;
     other.setObjectName("HelpWindow");
     EXPECT_FALSE(kept.restoreGeometry(other));
+    // A window kept where no screen is now (a monitor unplugged) comes back onto one.
+    other.setGeometry(5000, 4000, 300, 200);
+    kept.rememberGeometry(other);
+    QWidget lost;
+    lost.setObjectName("HelpWindow");
+    ASSERT_TRUE(kept.restoreGeometry(lost));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(lost.geometry().topLeft()))
+        << lost.geometry().x() << "," << lost.geometry().y();
 
     kept.forget();
     kept.rememberGeometry(window);  // as the program ends after Forget settings
