@@ -53,6 +53,17 @@ TEST(LanguageChoice, JapaneseOnlyWhenThePreferredLanguagesPutJapaneseFirst) {
     EXPECT_EQ(languageChoiceFromKey("klingon"), LanguageChoice::System);
 }
 
+// Qt's own texts (standard buttons, file dialogs) follow: Japanese from the system's Qt
+// translations, English as Qt has them.
+TEST(LanguageChoice, QtsOwnTextsFollowTheLanguage) {
+    LanguageSwitch language;
+    ASSERT_TRUE(language.apply(Language::Japanese)) << "qtbase_ja.qm of qt6-translations-l10n";
+    const QString japanese = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_NE(japanese, "Cancel");
+    ASSERT_TRUE(language.apply(Language::English));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 // A report line of a check, built from pieces and numbers below Qt, as the window shows it.
 TEST(TranslatedReports, EnglishReplacesEveryPieceAndKeepsNumbersJapaneseKeepsTheLine) {
     const auto typed = protocol::checkTypedMessage("F0 4X 1 F7");

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 #include "ui/prompts.h"
 #include "ui/qt_prompts.h"
@@ -138,6 +139,48 @@ TEST_F(FileDialogTest, OpenReturnsAMissingNameForTheProgramsOwnCheck) {
     EXPECT_EQ(recorder.messages, QStringList{"指定のファイルは存在しません．ファイル名を確認下さい．"});
     EXPECT_EQ(secondFolder, home.filePath("sub"));
     EXPECT_EQ(dialogs, 2);
+}
+
+// Folders kept from an earlier run, by kind of dialog: each dialog opens in its own until
+// a file is chosen in this run; from then on every dialog opens in that file's folder.
+TEST_F(FileDialogTest, EachKindOpensInTheFolderKeptForItUntilAFileIsChosenInThisRun) {
+    struct Memory : FolderMemory {
+        std::map<QString, QString> kept;
+        QString folder(const QString& kind) const override { return kept.count(kind) ? kept.at(kind) : QString(); }
+        void setFolder(const QString& kind, const QString& folder) override { kept[kind] = folder; }
+    } memory;
+    for (const char* sub : {"Documents", "patches", "texts", "chosen"}) QDir().mkpath(home.filePath(sub));
+    memory.kept = {{"KQ7", home.filePath("patches")}, {"KQS", home.filePath("texts")}};
+    QtPrompts prompts;
+    prompts.setFolderMemory(&memory);
+    const FileDialogSetup patch{.filter = "Patch (*.KQ7)", .fileName = "*.kq7", .defaultSuffix = "KQ7"};
+    const FileDialogSetup text{.filter = "Text (*.KQS) (*.KQS *.kqs);;All (*.*) (*)", .fileName = "NewFile.kqs", .defaultSuffix = {}};
+    const FileDialogSetup scale{.filter = "Scale (*.KQU)", .fileName = "*.kqu", .defaultSuffix = "KQU"};
+    EXPECT_EQ(fileDialogKind(text), "KQS") << "a dialog without a default suffix is named by its first pattern";
+    struct Step {
+        FileDialogSetup setup;
+        QString chosen;  // typed and accepted; empty to cancel
+        QString opensIn;
+    };
+    const Step steps[] = {
+        {patch, {}, home.filePath("patches")},
+        {text, {}, home.filePath("texts")},
+        {scale, {}, documents()},
+        {scale, home.filePath("chosen/new.kqu"), documents()},
+        {patch, {}, home.filePath("chosen")},
+    };
+    for (const Step& step : steps) {
+        QString folder;
+        runWith([&] { return prompts.openFileName(step.setup); },
+                [&](QFileDialog& d) {
+                    folder = d.directory().absolutePath();
+                    if (step.chosen.isEmpty()) static_cast<QDialog&>(d).reject();
+                    else typeAndAccept(d, step.chosen);
+                });
+        EXPECT_EQ(folder, step.opensIn) << step.setup.filter.toStdString();
+    }
+    EXPECT_EQ(memory.kept["KQU"], home.filePath("chosen"));
+    EXPECT_EQ(memory.kept["KQ7"], home.filePath("patches")) << "a cancelled dialog keeps nothing";
 }
 
 TEST_F(FileDialogTest, SaveWithoutDocumentsProposesTheNameInHome) {
