@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 #include "app/language.h"
 #include "app/main_form.h"
