@@ -76,15 +76,21 @@ TEST_F(SysexCommandsTest, SendDeliversEachMessageOfTheTextAndKeepsTheText) {
         // The check lets a second F7 through; it is no message, and the output refuses it.
         {"a stray F7 after a message", "F0 F7 F7", false, {{0xF0, 0xF7}}, "送信できませんでした．1/2 ﾒｯｾｰｼﾞを送信しました．"},
     };
+    // Deliveries are told as the output closes, so that a refused message holds nothing up.
+    midi.paced = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         midi.sent.clear();
         midi.failOpen = c.failOpen;
         prompts.calls.clear();
+        const auto before = property().size();
         typeAndSend(c.text);
         EXPECT_EQ(midi.sent, c.sent);
-        EXPECT_EQ(property().last(), c.lastLine);
-        EXPECT_FALSE(property().contains("完了！") && c.lastLine != "完了！") << "a failure followed by a success line";
+        const QStringList added = property().mid(before);
+        ASSERT_FALSE(added.isEmpty());
+        EXPECT_EQ(added.first(), "System Exclusive Message DATA 送信中．．．");
+        EXPECT_EQ(added.last(), c.lastLine);
+        EXPECT_EQ(added.count("完了！"), c.lastLine == "完了！" ? 1 : 0) << "a failure followed by a success line";
         EXPECT_EQ(prompts.callsOf("error").size(), c.failOpen ? 1u : 0u);
 
         // The window again: the text as it was typed.

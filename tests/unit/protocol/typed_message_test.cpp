@@ -124,9 +124,9 @@ TEST(HexText, EachMessageOfAStreamStartsItsOwnGroupOfLines) {
     const std::string ones = "F0 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11\n11 11 11 F7\n";
     EXPECT_EQ(hexMessageLines(stream), ones + "F0 22 F7 33\nF0 F7 ");
     // A group counts its 16 bytes from its own F0.
-    Bytes two(3, 0x44);
-    two.front() = 0xF0;
-    two.insert(two.end(), stream.begin(), stream.begin() + 20);
+    Bytes two{0xF0, 0x44, 0x44};
+    two.reserve(23);
+    for (std::size_t i = 0; i < 20; ++i) two.push_back(stream[i]);
     EXPECT_EQ(hexMessageLines(two), "F0 44 44\n" + ones.substr(0, ones.size() - 1) + " ");
     EXPECT_EQ(hexMessageLines(Bytes{}), "");
     // One message alone is laid out as hexLines lays it out.
@@ -148,9 +148,9 @@ TEST(LongLines, AreFoundByCharactersNotBytes) {
         {"4096 characters", std::string(4096, 'F'), false},
         {"4097 characters", std::string(4097, 'F'), true},
         {"4096 three-byte characters", wide, false},
-        {"one more", wide + "0", true},
-        {"two lines of 4096", std::string(4096, '1') + "\n" + std::string(4096, '2'), false},
-        {"a long second line", "F0\n" + std::string(5000, '2'), true},
+        {"one more", std::string(wide).append("0"), true},
+        {"two lines of 4096", std::string(4096, '1').append("\n").append(4096, '2'), false},
+        {"a long second line", std::string("F0\n").append(5000, '2'), true},
         {"empty", "", false},
     };
     for (const Case& c : cases) EXPECT_EQ(hasLineLongerThan(c.text), c.longer) << c.what;
