@@ -93,7 +93,8 @@ std::vector<std::span<const std::uint8_t>> TypedMessageBuffer::messages() const 
 
 namespace {
 
-std::string hexLinesFrom(std::span<const std::uint8_t> bytes, std::size_t perLine, bool breakBeforeF0) {
+template <bool breakBeforeF0>
+std::string hexLinesFrom(std::span<const std::uint8_t> bytes, std::size_t perLine) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string s;
     s.resize(bytes.size() * 3);
@@ -121,11 +122,11 @@ std::string hexLinesFrom(std::span<const std::uint8_t> bytes, std::size_t perLin
 std::string hexText(std::span<const std::uint8_t> bytes) { return hexLines(bytes, 0); }
 
 std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
-    return hexLinesFrom(bytes, perLine, false);
+    return hexLinesFrom<false>(bytes, perLine);
 }
 
 std::string hexMessageLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
-    return hexLinesFrom(bytes, perLine, true);
+    return hexLinesFrom<true>(bytes, perLine);
 }
 
 bool hasLineLongerThan(std::string_view text, std::size_t characters) {
