@@ -17,6 +17,7 @@
 #include "app/patch_select_form.h"
 #include "app/program_icon.h"
 #include "app/reception.h"
+#include "app/typed_send.h"
 #include "app/simulator_monitor.h"
 #include "app/sound_create_forms.h"
 #include "app/status_log.h"
@@ -143,6 +144,7 @@ void TMainForm::createWindows(const SystemFacts& facts) {
     created(deviceForm_);
     exEdit_ = new tools::TExEditForm(typed_, services_.prompts, this);
     created(exEdit_);
+    exEdit_->setAlgorithmSource([this] { return session_->algorithmType(); });
     receiveForm_ = new tools::TSysExReceiveForm(this);
     created(receiveForm_);
     reception_->setWindows(*receiveForm_, *exEdit_);
@@ -257,14 +259,7 @@ void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
 void TMainForm::SendBtnClick() {
     exEdit_->prepareSendMode();
     services_.prompts.runModal(*exEdit_);
-    if (typed_.sendRequested()) {
-        services_.midi.openOutput(output_->port());
-        log_->append(QCoreApplication::translate("TMainForm", "System Exclusive Message DATA 送信中．．．"));
-        // Exactly the checked message, never the stale tail of the buffer behind it.
-        services_.midi.sendParameterMessage(typed_.message());
-        services_.midi.closeOutput();
-        log_->append(QCoreApplication::translate("TMainForm", "完了！"));
-    }
+    if (typed_.sendRequested()) sendTypedMessages(typed_, *output_, *log_);
     exEdit_->finishSendMode();
 }
 

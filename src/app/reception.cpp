@@ -4,7 +4,7 @@
 
 #include "app/midi_transport.h"
 #include "app/status_log.h"
-#include "protocol/message.h"
+#include "protocol/typed_message.h"
 #include "tools/ex_edit_form.h"
 #include "tools/sys_ex_receive_form.h"
 #include "ui/prompts.h"
@@ -36,15 +36,20 @@ void Reception::stop() {
 
 void Reception::listen() {
     receivedText_.clear();
+    received_.clear();
+    pending_.clear();
+    messages_ = 0;
     receiveForm_->showByteCount(0);
+    receiveForm_->showMessageCount(0);
     listening_ = true;
     midi_.startInput();
     prompts_.runModal(*receiveForm_);
     listening_ = false;
     midi_.stopInput();
     if (receiveForm_->receiveComplete()) {
-        // Three characters a byte: two digits and a blank.
-        log_.append(QCoreApplication::translate("Reception", "%1バイト受信しました．").arg(receivedText_.size() / 3));
+        // Lines of 16 bytes: a long dump is laid out and painted a screenful at a time.
+        receivedText_ = QString::fromStdString(protocol::hexMessageLines(received_));
+        log_.append(QCoreApplication::translate("Reception", "%1バイト受信しました．").arg(received_.size()));
         exEdit_->prepareViewMode(receivedText_);
         prompts_.runModal(*exEdit_);
         exEdit_->finishViewMode();
@@ -60,9 +65,15 @@ void Reception::onSysexReceived(const QByteArray& bytes) {
     // A message that arrives after the reception window closed changes nothing.
     if (!listening_) return;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    // Lines of 16 bytes: a long dump is laid out and painted a screenful at a time.
-    receivedText_ = QString::fromStdString(protocol::hexLines({data, static_cast<std::size_t>(bytes.size())}));
-    receiveForm_->showByteCount(bytes.size());
+    // A message longer than a block comes as full blocks and then the rest, ending with F7.
+    pending_.insert(pending_.end(), data, data + bytes.size());
+    if (!pending_.empty() && pending_.back() == 0xF7) {
+        received_.insert(received_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        ++messages_;
+        receiveForm_->showMessageCount(messages_);
+    }
+    receiveForm_->showByteCount(static_cast<qsizetype>(received_.size() + pending_.size()));
 }
 
 }  // namespace kq7::app

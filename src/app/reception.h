@@ -1,10 +1,13 @@
 #pragma once
 // System-exclusive reception: the chosen MIDI input, opened by Receive, listened to while
-// the reception window is up, and the last message received shown in the message window.
+// the reception window is up, and every complete message received meanwhile shown in the
+// message window, in order, each from a line of its own.
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace kq7::ui {
 class Prompts;
@@ -38,8 +41,9 @@ public:
     void listen();
     // Listening given up while the reception window is up.
     void stop();
-    // The last message received, as hexadecimal text.
+    // The messages of the last reception, as hexadecimal text.
     const QString& receivedText() const { return receivedText_; }
+    int receivedMessages() const { return messages_; }
 
 private:
     void onSysexReceived(const QByteArray& bytes);
@@ -53,6 +57,9 @@ private:
     bool open_ = false;
     bool listening_ = false;
     QString receivedText_;
+    std::vector<std::uint8_t> received_;  // the complete messages, one after the other
+    std::vector<std::uint8_t> pending_;   // the blocks so far of a message longer than a block
+    int messages_ = 0;
 };
 
 }  // namespace kq7::app

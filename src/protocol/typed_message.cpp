@@ -78,21 +78,88 @@ bool TypedMessageBuffer::store(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::string hexText(std::span<const std::uint8_t> bytes) { return hexLines(bytes, 0); }
+std::vector<std::span<const std::uint8_t>> TypedMessageBuffer::messages() const {
+    std::vector<std::span<const std::uint8_t>> out;
+    const std::span<const std::uint8_t> all = message();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != 0xF7) continue;
+        out.push_back(all.subspan(from, i + 1 - from));
+        from = i + 1;
+    }
+    if (from < all.size()) out.push_back(all.subspan(from));
+    return out;
+}
 
-std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
+namespace {
+
+template <bool breakBeforeF0>
+std::string hexLinesFrom(std::span<const std::uint8_t> bytes, std::size_t perLine) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string s;
     s.resize(bytes.size() * 3);
     char* out = s.data();
+    std::size_t inLine = 0;  // bytes of the line so far
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::uint8_t b = bytes[i];
+        if (breakBeforeF0 && b == 0xF0 && i > 0) {
+            out[-1] = '\n';
+            inLine = 0;
+        } else if (perLine > 0 && inLine == perLine) {
+            out[-1] = '\n';
+            inLine = 0;
+        }
         *out++ = kDigits[b >> 4];
         *out++ = kDigits[b & 0xF];
-        const bool lineEnds = perLine > 0 && (i + 1) % perLine == 0 && i + 1 < bytes.size();
-        *out++ = lineEnds ? '\n' : ' ';
+        *out++ = ' ';
+        ++inLine;
     }
     return s;
+}
+
+}  // namespace
+
+std::string hexText(std::span<const std::uint8_t> bytes) { return hexLines(bytes, 0); }
+
+std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
+    return hexLinesFrom<false>(bytes, perLine);
+}
+
+std::string hexMessageLines(std::span<const std::uint8_t> bytes, std::size_t perLine) {
+    return hexLinesFrom<true>(bytes, perLine);
+}
+
+bool hasLineLongerThan(std::string_view text, std::size_t characters) {
+    std::size_t inLine = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            inLine = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++inLine > characters) {
+            return true;  // a byte that starts a character (continuation bytes not counted)
+        }
+    }
+    return false;
+}
+
+std::string layOutAsMessages(std::string_view text, std::size_t perLine) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    HexTextReader reader(text);
+    const auto copy = [&](const HexChar& c) { out.append(text.substr(c.place.offset, c.length)); };
+    std::size_t inLine = 0;
+    for (HexByte b; reader.nextByte(b);) {
+        const bool f0 = b.good() && b.value() == 0xF0;
+        if (!out.empty() && ((f0 || (perLine > 0 && inLine == perLine)))) {
+            out.back() = '\n';
+            inLine = 0;
+        }
+        copy(b.digits[0]);
+        copy(b.digits[1]);
+        out.push_back(' ');
+        ++inLine;
+    }
+    if (const auto& left = reader.leftOver()) copy(*left);
+    return out;
 }
 
 }  // namespace kq7::protocol

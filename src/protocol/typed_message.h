@@ -61,6 +61,10 @@ public:
     // nothing) more than 512 bytes.
     bool store(std::span<const std::uint8_t> bytes);
     std::span<const std::uint8_t> message() const { return {buf_.data(), count_}; }
+    // The message cut after each F7: the messages of a text that holds several, in order.
+    // Every byte of message() is in one of them, so nothing typed is dropped; a piece that
+    // is no complete message is refused by the output.
+    std::vector<std::span<const std::uint8_t>> messages() const;
     std::size_t count() const { return count_; }
     const std::array<std::uint8_t, kTypedMessageCapacity>& bytes() const { return buf_; }
 
@@ -80,5 +84,19 @@ std::string hexText(std::span<const std::uint8_t> bytes);
 // the last; 0: no breaks): how the message window shows a received dump. The check drops
 // the line breaks again, so the text sends the same bytes.
 std::string hexLines(std::span<const std::uint8_t> bytes, std::size_t perLine = 16);
+// The same with each F0 starting a line: one group of lines for each message of a stream
+// of several (16 bytes a line, counted from the message's F0).
+std::string hexMessageLines(std::span<const std::uint8_t> bytes, std::size_t perLine = 16);
+
+// A line longer than this makes a message text hard to edit: the window lays it out anew.
+inline constexpr std::size_t kLongLine = 4096;
+// True when a line of the UTF-8 text has more than `characters` characters.
+bool hasLineLongerThan(std::string_view utf8Text, std::size_t characters = kLongLine);
+// The text laid out as hexMessageLines lays out bytes: its characters two at a time as
+// HexTextReader reads them, a blank after each pair, a line break instead before a pair
+// that reads F0 and after 16 pairs. Every character but the separators stays as it is
+// (also one that is no digit), so the text reads as the same bytes and the check reports
+// the same; only blanks and line breaks change.
+std::string layOutAsMessages(std::string_view utf8Text, std::size_t perLine = 16);
 
 }  // namespace kq7::protocol

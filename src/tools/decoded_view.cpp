@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "forms/control_texts.h"
+#include "model/algorithms.h"
 #include "model/decoder.h"
 
 namespace kq7::tools {
@@ -34,7 +35,13 @@ void DecodedView::textChanged() {
 
 void DecodedView::showEvent(QShowEvent* event) {
     QPlainTextEdit::showEvent(event);
-    if (stale_) refresh();
+    // The patch may have another algorithm than when the view was last shown.
+    if (stale_ || startAlgorithm() != decodedWith_) refresh();
+}
+
+int DecodedView::startAlgorithm() const {
+    const int type = algorithm_ ? algorithm_() : model::kNoAlgorithm;
+    return type >= 0 && type < model::kAlgorithmCount ? type : model::kNoAlgorithm;
 }
 
 void DecodedView::refresh() {
@@ -54,7 +61,8 @@ void DecodedView::refresh() {
     }
     const std::string utf8 = text.toStdString();
     const forms::WindowControlTexts texts;
-    model::Decoder decoder(model::kNoAlgorithm, &texts);
+    decodedWith_ = startAlgorithm();
+    model::Decoder decoder(decodedWith_, &texts);
     std::size_t read = 0;
     const auto lines = decoder.decodeText(utf8, kMaxLines, &read);
 

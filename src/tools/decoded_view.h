@@ -6,6 +6,7 @@
 // messages, so that a huge reception never slows typing down.
 
 #include <QPlainTextEdit>
+#include <functional>
 
 class QTimer;
 
@@ -21,6 +22,9 @@ public:
     // Follows the text of `source`.
     explicit DecodedView(QPlainTextEdit* source, QWidget* parent = nullptr);
 
+    // The algorithm a text starts with until it sets one (the current patch's).
+    void setAlgorithmSource(std::function<int()> algorithm) { algorithm_ = std::move(algorithm); }
+
     // Decodes the source's text now.
     void refresh();
 
@@ -31,8 +35,12 @@ private:
     void textChanged();
 
     QPlainTextEdit* source_;
+    int startAlgorithm() const;
+
     QTimer* delay_ = nullptr;
     bool stale_ = true;  // the text changed while the view was hidden
+    std::function<int()> algorithm_;
+    int decodedWith_ = -1;  // the algorithm the shown lines started from
 };
 
 }  // namespace kq7::tools

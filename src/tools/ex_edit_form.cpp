@@ -1,7 +1,7 @@
 #include "tools/ex_edit_form.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,11 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "files/atomic_file.h"
 #include "files/text_file.h"
+#include "protocol/hex_text.h"
 #include "protocol/message_check.h"
 #include "tools/decoded_view.h"
 #include "tools/message_memo.h"
@@ -34,6 +37,41 @@ constexpr int kDecodedHeight = 150;
 constexpr int kFixesListed = 20;  // changes named one by one in the report
 
 std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+// A .syx file holds the bytes themselves; every other file the text.
+bool isSyx(const QString& path) { return path.endsWith(QStringLiteral(".syx"), Qt::CaseInsensitive); }
+
+QString syxFilter() { return QCoreApplication::translate("TExEditForm", "MIDI system exclusive (*.syx) (*.syx *.SYX)"); }
+
+// The memo's characters as they stand; QTextDocument::toPlainText would turn no-break
+// spaces into blanks and line separators into line breaks.
+QString rawText(const QTextDocument& document) {
+    QString text;
+    text.reserve(document.characterCount());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) text += QLatin1Char('\n');
+        text += block.text();
+    }
+    return text;
+}
+
+// The bytes of a hexadecimal text, every byte as typed; the first problem otherwise.
+std::optional<std::vector<std::uint8_t>> hexBytes(const std::string& text, std::string& problem) {
+    std::vector<std::uint8_t> bytes;
+    protocol::HexTextReader reader(text);
+    for (protocol::HexByte b; reader.nextByte(b);) {
+        if (!b.good()) {
+            problem = reader.describeBadByte(b);
+            return std::nullopt;
+        }
+        bytes.push_back(b.value());
+    }
+    if (const auto& left = reader.leftOver()) {
+        problem = protocol::HexTextReader::describeLeftOver(*left);
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -138,6 +176,7 @@ TExEditForm::TExEditForm(protocol::TypedMessageBuffer& typed, ui::Prompts& promp
     PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "切り取り(&T)"), this, &TExEditForm::EditCutClick);
     PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "コピー(&C)"), this, &TExEditForm::EditCopyClick);
     PopupMenu1->addAction(QCoreApplication::translate("TExEditForm", "貼り付け(&P)"), this, &TExEditForm::EditPasteClick);
+    connect(EXM_Memo, &MessageMemo::laidOut, this, [this] { showLaidOut(QString()); });
     connect(EXM_Memo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(EXM_Memo->mapToGlobal(at)); });
 
@@ -169,12 +208,15 @@ void TExEditForm::prepareSendMode() {
     StatusMemo->show();
     EXM_Memo->setMaxLength(kSendModeLimit);
     EXM_Memo->setWantReturns(false);
-    EXM_Memo->clear();
-    EXM_Memo->setPlainText(QStringLiteral("F0 F7"));
-    EXM_Memo->document()->setModified(false);
+    StatusBar->clearMessage();
+    // The text of the last send comes back, sent or not, saved or not.
+    showText(sendText_);
+    EXM_Memo->document()->setModified(sendTextModified_);
 }
 
 void TExEditForm::finishSendMode() {
+    sendText_ = memoText();
+    sendTextModified_ = EXM_Memo->document()->isModified();
     EXM_Memo->setMaxLength(0);
     EXM_Memo->setWantReturns(true);
     StatusMemo->hide();
@@ -185,9 +227,33 @@ void TExEditForm::finishSendMode() {
 
 void TExEditForm::prepareViewMode(const QString& receivedText) {
     EXM_Memo->setAttribute(Qt::WA_InputMethodEnabled, true);
-    EXM_Memo->clear();
-    EXM_Memo->setPlainText(receivedText);
+    StatusBar->clearMessage();
+    showText(receivedText);
+}
+
+void TExEditForm::setAlgorithmSource(std::function<int()> algorithm) { Decoded->setAlgorithmSource(std::move(algorithm)); }
+
+bool TExEditForm::showText(const QString& text) {
+    // A line of a whole megabyte costs a fifth of a second a key; lines of 16 bytes do not.
+    const std::string utf8 = text.toStdString();
+    const bool layOut = protocol::hasLineLongerThan(utf8);
+    const QString shown = layOut ? QString::fromStdString(protocol::layOutAsMessages(utf8)) : text;
+    EXM_Memo->setPlainText(shown);
     EXM_Memo->document()->setModified(false);
+    unmodifiedText_ = shown;
+    unmodifiedShown_ = rawText(*EXM_Memo->document());
+    if (layOut) showLaidOut(QString());
+    return layOut;
+}
+
+void TExEditForm::showLaidOut(const QString& before) {
+    StatusBar->showMessage(before + QCoreApplication::translate("TExEditForm", "%1文字を超える行があったので，ﾒｯｾｰｼﾞごとに16ﾊﾞｲﾄずつの行に並べ直しました．")
+                                        .arg(protocol::kLongLine));
+}
+
+QString TExEditForm::memoText() const {
+    QString shown = rawText(*EXM_Memo->document());
+    return shown == unmodifiedShown_ ? unmodifiedText_ : shown;
 }
 
 void TExEditForm::finishViewMode() {
@@ -212,32 +278,63 @@ void TExEditForm::askToSaveUnsavedText() {
 
 void TExEditForm::OpenClick() {
     const QString path = ui::chooseOpenFile(
-        prompts_, {.filter = openFilter(), .fileName = kNewFileName, .defaultSuffix = {}},
+        prompts_, {.filter = openFilter() + QStringLiteral(";;") + syxFilter(), .fileName = kNewFileName, .defaultSuffix = {}},
         [this] { askToSaveUnsavedText(); });
     if (path.isEmpty()) return;
+    if (isSyx(path)) {
+        const files::FileBytes read = files::readFileBytes(toPath(path), files::kTextFileLimit);
+        if (!read.ok() || read.tooLarge) {
+            prompts_.error(read.ok() ? QCoreApplication::translate("TExEditForm", "%1: a .syx file larger than %2 bytes is not opened").arg(path).arg(files::kTextFileLimit)
+                                     : QString::fromStdString(read.error));
+            return;
+        }
+        // Each message from a line of its own, 16 bytes a line, as a reception shows it.
+        loadFile(path, QString::fromStdString(protocol::hexMessageLines(read.data)));
+        return;
+    }
     const files::TextRead read = files::readTextFile(toPath(path));
     if (!read) {
         prompts_.error(QString::fromStdString(read.error));
         return;
     }
-    EXM_Memo->setPlainText(QString::fromStdString(*read.text));
+    loadFile(path, QString::fromStdString(*read.text));
+}
+
+void TExEditForm::loadFile(const QString& path, const QString& text) {
+    const bool laidOut = showText(text);
     // The opened file becomes the one Save writes to, so Save never overwrites a
     // different file than the one on screen.
     currentFileName_ = path;
     setWindowTitle(path);
-    StatusBar->showMessage(path + openedText());
-    EXM_Memo->document()->setModified(false);
+    if (laidOut)
+        showLaidOut(path + openedText() + QLatin1Char(' '));
+    else
+        StatusBar->showMessage(path + openedText());
     fileNamed_ = true;
 }
 
 bool TExEditForm::writeTo(const QString& path) {
-    const files::TextWrite written = files::writeTextFile(toPath(path), EXM_Memo->toPlainText().toStdString());
-    if (written.error) {
-        prompts_.error(QString::fromStdString(*written.error));
+    const QString text = memoText();
+    std::optional<std::string> error;
+    if (isSyx(path)) {
+        std::string problem;
+        const auto bytes = hexBytes(text.toStdString(), problem);
+        error = bytes ? files::writeFileAtomically(toPath(path), *bytes)
+                      : files::fileError(toPath(path), QCoreApplication::translate("TExEditForm", "the text is not hexadecimal bytes: %1")
+                                                           .arg(QString::fromStdString(problem))
+                                                           .toStdString());
+    } else {
+        error = files::writeTextFile(toPath(path), text.toStdString()).error;
+    }
+    if (error) {
+        prompts_.error(QString::fromStdString(*error));
         return false;
     }
     StatusBar->showMessage(path + savedText());
     EXM_Memo->document()->setModified(false);
+    // What was written is the unedited text from now on.
+    unmodifiedText_ = text;
+    unmodifiedShown_ = rawText(*EXM_Memo->document());
     return true;
 }
 
@@ -251,7 +348,7 @@ void TExEditForm::SAVEClick() {
 
 void TExEditForm::FileSaveAsClick() {
     const QString path = ui::chooseSaveFile(
-        prompts_, {.filter = saveFilter(), .fileName = QFileInfo(currentFileName_).fileName(), .defaultSuffix = {}});
+        prompts_, {.filter = saveFilter() + QStringLiteral(";;") + syxFilter(), .fileName = QFileInfo(currentFileName_).fileName(), .defaultSuffix = {}});
     if (path.isEmpty() || !writeTo(path)) return;
     currentFileName_ = path;
     setCaptionFromCurrentFile();
@@ -284,7 +381,7 @@ void TExEditForm::Timer1Timer() {
 namespace kq7::tools {
 
 void TExEditForm::FixChecksumsClick() {
-    const protocol::ChecksumFixes fixed = protocol::fixChecksums(EXM_Memo->toPlainText().toStdString());
+    const protocol::ChecksumFixes fixed = protocol::fixChecksums(memoText().toStdString());
     if (fixed.fixes.empty()) {
         StatusBar->showMessage(QStringLiteral("No checksum needed fixing."));
         return;

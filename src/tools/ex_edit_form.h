@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "protocol/typed_message.h"
 
@@ -38,6 +39,13 @@ public:
     void prepareViewMode(const QString& receivedText);
     void finishViewMode();
 
+    // The algorithm the decoded view starts from (the patch's), asked each time it decodes.
+    void setAlgorithmSource(std::function<int()> algorithm);
+
+    // The text as it is saved: what was opened or saved last, exactly, while it stands
+    // unedited in the memo; otherwise the memo's characters (line breaks as '\n').
+    QString memoText() const;
+
     QString currentFileName() const { return currentFileName_; }
     bool fileNamed() const { return fileNamed_; }
     MessageMemo* memo() const { return EXM_Memo; }
@@ -66,11 +74,22 @@ private:
     void askToSaveUnsavedText();
     bool writeTo(const QString& path);
     void setCaptionFromCurrentFile();
+    // Puts `text` into the memo as unedited text, for memoText() to give back exactly; a
+    // text with a very long line is laid out as messages first (true then).
+    bool showText(const QString& text);
+    void showLaidOut(const QString& before);
+    void loadFile(const QString& path, const QString& text);
 
     protocol::TypedMessageBuffer& typed_;
     ui::Prompts& prompts_;
     QString currentFileName_;
     bool fileNamed_ = false;
+    // Unedited text: as given to showText or written, and as the memo holds it.
+    QString unmodifiedText_;
+    QString unmodifiedShown_;
+    // The send mode's text between two sends, and whether it was saved.
+    QString sendText_ = QStringLiteral("F0 F7");
+    bool sendTextModified_ = false;
 
     MessageMemo* EXM_Memo = nullptr;
     QPlainTextEdit* StatusMemo = nullptr;

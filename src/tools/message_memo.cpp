@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+#include "protocol/typed_message.h"
+
 namespace kq7::tools {
 
 MessageMemo::MessageMemo(QWidget* parent) : QPlainTextEdit(parent) {}
@@ -35,7 +37,11 @@ void MessageMemo::insertFromMimeData(const QMimeData* source) {
     const int space = room();
     if (space <= 0) return;
     if (text.size() > space) text.truncate(space);
+    const std::string utf8 = text.toStdString();
+    const bool layOut = protocol::hasLineLongerThan(utf8);
+    if (layOut) text = QString::fromStdString(protocol::layOutAsMessages(utf8));
     insertPlainText(text);
+    if (layOut) Q_EMIT laidOut();
 }
 
 }  // namespace kq7::tools

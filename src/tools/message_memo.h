@@ -1,6 +1,7 @@
 #pragma once
 // The memo of the message text window: a plain-text editor that can be limited to a
-// number of characters and told to ignore the Enter key.
+// number of characters and told to ignore the Enter key. Pasted text with a very long line
+// is laid out as messages, 16 bytes a line.
 
 #include <QPlainTextEdit>
 
@@ -15,6 +16,9 @@ public:
     int maxLength() const { return maxLength_; }
     void setWantReturns(bool want) { wantReturns_ = want; }
     bool wantReturns() const { return wantReturns_; }
+
+Q_SIGNALS:
+    void laidOut();  // pasted text was laid out anew
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -29,6 +29,12 @@ TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     Label1->setFont(big);
     Label2 = new QLabel(QCoreApplication::translate("TSysExReceiveForm", "バイト受信"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    MessageCount = new QLabel(QStringLiteral("0"), this);
+    MessageCount->setObjectName(QStringLiteral("MessageCount"));
+    MessageCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MessageCountLabel = new QLabel(QCoreApplication::translate("TSysExReceiveForm", "メッセージ"), this);
+    MessageCountLabel->setObjectName(QStringLiteral("MessageCountLabel"));
+    MessageCountLabel->setBuddy(MessageCount);
     complete = new QPushButton(QCoreApplication::translate("TSysExReceiveForm", "完了"), this);
     complete->setObjectName(QStringLiteral("complete"));
     complete->setDefault(true);
@@ -41,8 +47,10 @@ TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
     grid->setVerticalSpacing(16);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Label2, 0, 1);
-    grid->addWidget(complete, 1, 0);
-    grid->addWidget(SysExReceive_Cancel, 1, 1);
+    grid->addWidget(MessageCount, 1, 0);
+    grid->addWidget(MessageCountLabel, 1, 1);
+    grid->addWidget(complete, 2, 0);
+    grid->addWidget(SysExReceive_Cancel, 2, 1);
     // Wide enough for the whole caption beside the title bar's icon and buttons.
     QFont titleFont = font();
     titleFont.setBold(true);
@@ -55,16 +63,22 @@ TSysExReceiveForm::TSysExReceiveForm(QWidget* parent) : QDialog(parent) {
 
 QString TSysExReceiveForm::byteCountText() const { return Label1->text(); }
 
+QString TSysExReceiveForm::messageCountText() const { return MessageCount->text(); }
+
 void TSysExReceiveForm::showByteCount(qsizetype bytes) { Label1->setText(QString::number(bytes)); }
+
+void TSysExReceiveForm::showMessageCount(qsizetype messages) { MessageCount->setText(QString::number(messages)); }
 
 void TSysExReceiveForm::completeClick() {
     Label1->setText(QStringLiteral("0"));
+    MessageCount->setText(QStringLiteral("0"));
     receiveComplete_ = true;
     accept();
 }
 
 void TSysExReceiveForm::SysExReceive_CancelClick() {
     Label1->setText(QStringLiteral("0"));
+    MessageCount->setText(QStringLiteral("0"));
     reject();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// TSysExReceiveForm: shown while the program listens for a system-exclusive message;
-// counts the bytes of the last message received. "完了" hands the message on.
+// TSysExReceiveForm: shown while the program listens for system-exclusive messages;
+// counts the bytes and the messages received. "完了" hands them on.
 
 #include <QDialog>
 
@@ -17,9 +17,11 @@ public:
     bool receiveComplete() const { return receiveComplete_; }
     void clearReceiveComplete() { receiveComplete_ = false; }
     QString byteCountText() const;
+    QString messageCountText() const;
 
 public Q_SLOTS:
     void showByteCount(qsizetype bytes);
+    void showMessageCount(qsizetype messages);
     void completeClick();
     void SysExReceive_CancelClick();
 
@@ -27,6 +29,8 @@ private:
     bool receiveComplete_ = false;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* MessageCount = nullptr;
+    QLabel* MessageCountLabel = nullptr;
     QPushButton* complete = nullptr;
     QPushButton* SysExReceive_Cancel = nullptr;
 };

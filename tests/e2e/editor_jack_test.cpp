@@ -179,7 +179,7 @@ TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
     big.front() = 0xF0;
     big.back() = 0xF7;
 
-    // Two messages in a row leave the second in the text.
+    // Two messages in a row: both are kept, in order, each from a line of its own.
     QString shown;
     receive(
         [&] {
@@ -189,12 +189,16 @@ TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         },
-        "100000",
+        "100015",
         [&](QDialog& d) {
             shown = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
             click(d, "CloseBt");
         });
-    EXPECT_EQ(shown.toStdString(), protocol::hexLines(big));
+    Bytes both = fifteen;
+    both.reserve(fifteen.size() + big.size());
+    for (const std::uint8_t b : big) both.push_back(b);
+    const bool asReceived = shown.toStdString() == protocol::hexMessageLines(both);
+    EXPECT_TRUE(asReceived) << shown.left(200).toStdString();
 
     // A message kept as .KQS and sent again with kq7-tool arrives as it came.
     QTemporaryDir dir;

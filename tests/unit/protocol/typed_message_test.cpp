@@ -90,6 +90,100 @@ TEST(TypedMessageBuffer, AShorterMessageKeepsTheOldTailButSendsOnlyItsOwnBytes) 
     EXPECT_EQ(buf.bytes()[3], 0x09);
 }
 
+TEST(TypedMessageBuffer, IsCutAfterEachF7IntoTheMessagesOfTheText) {
+    struct Case {
+        const char* what;
+        Bytes stored;
+        std::vector<Bytes> messages;
+    };
+    const std::vector<Case> cases{
+        {"one message", {0xF0, 0x7E, 0xF7}, {{0xF0, 0x7E, 0xF7}}},
+        {"two messages", {0xF0, 0x41, 0xF7, 0xF0, 0x42, 0x43, 0xF7}, {{0xF0, 0x41, 0xF7}, {0xF0, 0x42, 0x43, 0xF7}}},
+        // Bytes between messages stay with the next one: nothing typed is left out.
+        {"bytes between", {0xF0, 0xF7, 0x12, 0xF0, 0xF7}, {{0xF0, 0xF7}, {0x12, 0xF0, 0xF7}}},
+        {"a second F7", {0xF0, 0xF7, 0xF7}, {{0xF0, 0xF7}, {0xF7}}},
+        {"no F7 at the end", {0xF0, 0xF7, 0xF0, 0x01}, {{0xF0, 0xF7}, {0xF0, 0x01}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypedMessageBuffer buf;
+        ASSERT_TRUE(buf.store(Bytes(40, 0xF7)));  // an earlier tail must not show up
+        ASSERT_TRUE(buf.store(c.stored));
+        std::vector<Bytes> got;
+        for (const auto m : buf.messages()) got.emplace_back(m.begin(), m.end());
+        EXPECT_EQ(got, c.messages);
+    }
+}
+
+TEST(HexText, EachMessageOfAStreamStartsItsOwnGroupOfLines) {
+    Bytes stream(20, 0x11);
+    stream.front() = 0xF0;
+    stream.back() = 0xF7;
+    stream.insert(stream.end(), {0xF0, 0x22, 0xF7});
+    stream.insert(stream.end(), {0x33, 0xF0, 0xF7});
+    const std::string ones = "F0 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11\n11 11 11 F7\n";
+    EXPECT_EQ(hexMessageLines(stream), ones + "F0 22 F7 33\nF0 F7 ");
+    // A group counts its 16 bytes from its own F0.
+    Bytes two{0xF0, 0x44, 0x44};
+    two.reserve(23);
+    for (std::size_t i = 0; i < 20; ++i) two.push_back(stream[i]);
+    EXPECT_EQ(hexMessageLines(two), "F0 44 44\n" + ones.substr(0, ones.size() - 1) + " ");
+    EXPECT_EQ(hexMessageLines(Bytes{}), "");
+    // One message alone is laid out as hexLines lays it out.
+    const Bytes one(stream.begin(), stream.begin() + 20);
+    EXPECT_EQ(hexMessageLines(one), hexLines(one));
+    const TypedMessageCheck back = checkTypedMessage(hexMessageLines(stream));
+    EXPECT_EQ(back.bytes, stream);
+}
+
+TEST(LongLines, AreFoundByCharactersNotBytes) {
+    std::string wide;
+    for (int i = 0; i < 4096; ++i) wide += "あ";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool longer;
+    };
+    const std::vector<Case> cases{
+        {"4096 characters", std::string(4096, 'F'), false},
+        {"4097 characters", std::string(4097, 'F'), true},
+        {"4096 three-byte characters", wide, false},
+        {"one more", std::string(wide).append("0"), true},
+        {"two lines of 4096", std::string(4096, '1').append("\n").append(4096, '2'), false},
+        {"a long second line", std::string("F0\n").append(5000, '2'), true},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hasLineLongerThan(c.text), c.longer) << c.what;
+}
+
+// Laid out as messages, a text reads as the same bytes: the check says the same of it,
+// line for line, good text or bad.
+TEST(LongLines, ALaidOutTextReadsAsTheSameBytes) {
+    struct Case {
+        const char* text;
+        std::string laidOut;
+    };
+    const std::vector<Case> cases{
+        {"F0F7F04142F7", "F0 F7\nF0 41 42 F7 "},
+        {"f0  7e\n7f\t09 01 f7   F0 F7", "f0 7e 7f 09 01 f7\nF0 F7 "},
+        {"F0 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF 00 F7",
+         "F0 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF\n00 F7 "},
+        // Characters that are no digits stay where they are, in their pairs.
+        {"F0 4G F7", "F0 4G F7 "},
+        {"F0 ０1 F7", "F0 ０1 F7 "},
+        {"F0 7E 7F 09 01 F", "F0 7E 7F 09 01 F"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string laidOut = layOutAsMessages(c.text);
+        EXPECT_EQ(laidOut, c.laidOut);
+        const TypedMessageCheck before = checkTypedMessage(c.text), after = checkTypedMessage(laidOut);
+        EXPECT_EQ(after.report, before.report);
+        EXPECT_EQ(after.bytes, before.bytes);
+    }
+}
+
 TEST(TypedMessageCheck, ListsTheFirstFortyBadCharactersAndCountsTheRest) {
     struct Case {
         std::size_t bad;
