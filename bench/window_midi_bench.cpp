@@ -41,6 +41,8 @@
 #include "app/system_facts.h"
 #include "files/record_file.h"
 #include "midi/midi_service.h"
+#include "model/algorithms.h"
+#include "model/parameter_store.h"
 #include "protocol/typed_message.h"
 #include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
@@ -319,6 +321,47 @@ void BM_IdleWakeupsWithJackServer(benchmark::State& state) {
     state.counters["period_per_s"] = test::JackProcess::kRate / static_cast<double>(test::JackProcess::periodFrames());
 }
 BENCHMARK(BM_IdleWakeupsWithJackServer)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Resident memory of this process, in MB.
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// Every editor window opened once (shown, painted, cancelled), as a musician trying each
+// algorithm would: the memory the program holds afterwards.
+void BM_MemoryAfterAll36Windows(benchmark::State& state) {
+    kq7::testing::ScriptedPrompts prompts;
+    app::EditorWindows editors(prompts);
+    QWidget parent;
+    editors.createWindows(&parent);
+    const double before = residentMb();
+    double after = 0;
+    int opened = 0;
+    for (auto _ : state) {
+        model::ParameterStore store;
+        for (int type = 0; type < model::kAlgorithmCount; ++type) {
+            if (!editors.hasEditorWindow(type)) continue;
+            editors.capture(type, store);
+            editors.restore(type, store);
+            prompts.windows.push_back({editors.window(type)->objectName(), [](QDialog& d) {
+                                           QApplication::processEvents();
+                                           d.reject();
+                                       }});
+            editors.runEditor(type);
+            ++opened;
+        }
+        QApplication::processEvents();
+        after = residentMb();
+    }
+    state.counters["rss_mb"] = after;
+    state.counters["rss_start_mb"] = before;
+    state.counters["windows"] = opened;
+}
+BENCHMARK(BM_MemoryAfterAll36Windows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A transport that only delivers what the benchmark hands it, as the MIDI service would.
 class DumpTransport final : public app::MidiTransport {
