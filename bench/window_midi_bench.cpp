@@ -3,12 +3,18 @@
 //
 // BM_EventLoopStallDuringPatchSendOverJack starts a private JACK server (dummy driver) and
 // a recording client, opens a GUITAR MULTI 1 patch with every block on, and sends it with
-// OK in its editor window. A 1 ms timer ticks throughout; worst_stall_ms is the longest
-// gap between ticks from the port's open to the end of its close.
+// OK in its editor window, while two lower-priority busy processes load the machine. A 1 ms
+// timer ticks throughout; worst_stall_ms is the longest gap between ticks from the port's
+// open to the end of its close. BM_ProgressDuringPatchSend watches the progress bar during
+// the same send; BM_IdleWakeupsWithJackServer counts the idle window's wakeups.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -19,6 +25,10 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -31,6 +41,8 @@
 #include "app/system_facts.h"
 #include "files/record_file.h"
 #include "midi/midi_service.h"
+#include "model/algorithms.h"
+#include "model/parameter_store.h"
 #include "protocol/typed_message.h"
 #include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
@@ -95,82 +107,261 @@ double worstGapMs(const std::vector<Clock::time_point>& ticks, Clock::time_point
     return std::max(worst, ms(to - last));
 }
 
-void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
-    qputenv("JACK_NO_AUDIO_RESERVATION", "1");
-    qputenv("JACK_NO_START_SERVER", "1");
-    test::JackProcess server;
-    if (!server.start()) {
-        state.SkipWithError(server.error().toStdString().c_str());
-        return;
+// Busy processes at a lower priority for as long as it lives: the load a musician's
+// machine has while the editor sends.
+class BackgroundLoad {
+public:
+    explicit BackgroundLoad(int processes) {
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (nice(10) == -1) _exit(1);
+                volatile unsigned long n = 0;
+                for (;;) n = n + 1;
+            }
+            if (pid > 0) pids_.push_back(pid);
+        }
     }
-    qputenv("JACK_DEFAULT_SERVER", server.name().toUtf8());
-    {
-        test::Recorder recorder;
-        midi::MidiService service;
-        service.setIntervalMs(20);
-        app::MidiServiceTransport real(service);
-        TimedTransport transport(real);
-        kq7::testing::ScriptedPrompts prompts;
-        app::EditorWindows editors(prompts);
-        app::ModelTransmitter transmitter;
-        app::TMainForm form(app::ShellServices{prompts, transport, editors, transmitter});
-        form.createWindows(app::SystemFacts{});
-        const int out = static_cast<int>(service.outputPortNames().indexOf("KQ7 Recorder:recorder"));
-        if (out < 0) {
-            state.SkipWithError("the recorder's port is not listed");
+    ~BackgroundLoad() {
+        for (const pid_t pid : pids_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+// Context switches of every thread of this process so far: each is a wakeup or a
+// preemption, the figure `wakeups_per_s` is made of.
+long long contextSwitches() {
+    long long total = 0;
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// The main window on the real MIDI service with a private JACK server (dummy driver) and a
+// recording client; `chooseJack` picks the recorder's port as the output.
+class JackWindowRig {
+public:
+    explicit JackWindowRig(benchmark::State& state) {
+        qputenv("JACK_NO_AUDIO_RESERVATION", "1");
+        qputenv("JACK_NO_START_SERVER", "1");
+        if (!server_.start()) {
+            state.SkipWithError(server_.error().toStdString().c_str());
             return;
         }
-        prompts.windows.push_back({"TMIDI_DeviceForm", [&](QDialog& d) {
+        qputenv("JACK_DEFAULT_SERVER", server_.name().toUtf8());
+        recorder = std::make_unique<test::Recorder>();
+        service = std::make_unique<midi::MidiService>();
+        service->setIntervalMs(20);
+        real_ = std::make_unique<app::MidiServiceTransport>(*service);
+        transport = std::make_unique<TimedTransport>(*real_);
+        editors_ = std::make_unique<app::EditorWindows>(prompts);
+        form = std::make_unique<app::TMainForm>(app::ShellServices{prompts, *transport, *editors_, transmitter_});
+        form->createWindows(app::SystemFacts{});
+        ready = true;
+    }
+    ~JackWindowRig() {
+        form.reset();
+        editors_.reset();
+        transport.reset();
+        real_.reset();
+        service.reset();
+        recorder.reset();
+        server_.stop();
+    }
+
+    bool chooseRecorder(benchmark::State& state) {
+        const int out = static_cast<int>(service->outputPortNames().indexOf("KQ7 Recorder:recorder"));
+        if (out < 0) {
+            state.SkipWithError("the recorder's port is not listed");
+            return false;
+        }
+        prompts.windows.push_back({"TMIDI_DeviceForm", [out](QDialog& d) {
                                        d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->setCurrentIndex(out);
                                        d.findChild<QPushButton*>("OKBtn")->click();
                                    }});
-        form.MidiDeviceBtnClick();
+        form->MidiDeviceBtnClick();
+        return true;
+    }
 
-        // GUITAR MULTI 1 with every block switched on.
-        QTemporaryDir dir;
+    // GUITAR MULTI 1 with every block switched on, opened as the current patch.
+    void openAllBlocksPatch() {
         files::Record record;
         record.head = 0;
         for (int slot : {0, 6, 19, 33, 43, 46, 144, 153, 161}) record.store.set(slot, 1);
         record.store.set(170, 120);
-        const QString patch = dir.filePath("all-blocks.KQ7");
+        const QString patch = dir_.filePath("all-blocks.KQ7");
         files::writeRecordFile(patch.toStdString(), record);
         prompts.openNames.push_back(patch);
-        form.OpenBtnClick();
-
-        std::vector<Clock::time_point> ticks;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
-        double worst = 0, patchMs = 0;
-        for (auto _ : state) {
-            ticks.clear();
-            transport.opens.clear();
-            transport.closes.clear();
-            transport.sent = 0;
-            prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
-                                           d.findChild<QPushButton*>("Ok_BitBtn")->click();
-                                       }});
-            ticker.start();
-            form.EFFECT_SettingClick();
-            ticker.stop();
-            if (transport.opens.empty() || transport.closes.size() != transport.opens.size()) {
-                state.SkipWithError("no output bracket ran");
-                return;
-            }
-            worst = std::max(worst, worstGapMs(ticks, transport.opens.back(), transport.closes.back()));
-            patchMs = ms(transport.closes.back() - transport.opens.back());
-        }
-        const std::size_t expected = static_cast<std::size_t>(state.iterations()) * transport.sent;
-        if (!recorder.waitFor(expected, 2000))
-            state.SkipWithError("the recorder did not get every message");
-        state.counters["worst_stall_ms"] = worst;
-        state.counters["patch_ms"] = patchMs;
-        state.counters["messages"] = transport.sent;
+        form->OpenBtnClick();
     }
-    server.stop();
+
+    // The patch sent with OK in its editor window; false (after telling) when no bracket ran.
+    bool sendWithOk(benchmark::State& state) {
+        transport->opens.clear();
+        transport->closes.clear();
+        transport->sent = 0;
+        prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
+                                       d.findChild<QPushButton*>("Ok_BitBtn")->click();
+                                   }});
+        form->EFFECT_SettingClick();
+        if (transport->opens.empty() || transport->closes.size() != transport->opens.size()) {
+            state.SkipWithError("no output bracket ran");
+            return false;
+        }
+        return true;
+    }
+
+    bool ready = false;
+    kq7::testing::ScriptedPrompts prompts;
+    std::unique_ptr<test::Recorder> recorder;
+    std::unique_ptr<midi::MidiService> service;
+    std::unique_ptr<TimedTransport> transport;
+    std::unique_ptr<app::TMainForm> form;
+
+private:
+    test::JackProcess server_;
+    QTemporaryDir dir_;
+    std::unique_ptr<app::MidiServiceTransport> real_;
+    std::unique_ptr<app::EditorWindows> editors_;
+    app::ModelTransmitter transmitter_;
+};
+
+void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
+    JackWindowRig rig(state);
+    if (!rig.ready || !rig.chooseRecorder(state)) return;
+    rig.openAllBlocksPatch();
+    const BackgroundLoad load(2);
+
+    std::vector<Clock::time_point> ticks;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+    double worst = 0, patchMs = 0;
+    for (auto _ : state) {
+        ticks.clear();
+        ticker.start();
+        const bool sent = rig.sendWithOk(state);
+        ticker.stop();
+        if (!sent) return;
+        worst = std::max(worst, worstGapMs(ticks, rig.transport->opens.back(), rig.transport->closes.back()));
+        patchMs = ms(rig.transport->closes.back() - rig.transport->opens.back());
+    }
+    const std::size_t expected = static_cast<std::size_t>(state.iterations()) * rig.transport->sent;
+    if (!rig.recorder->waitFor(expected, 2000)) state.SkipWithError("the recorder did not get every message");
+    state.counters["worst_stall_ms"] = worst;
+    state.counters["patch_ms"] = patchMs;
+    state.counters["messages"] = rig.transport->sent;
 }
 BENCHMARK(BM_EventLoopStallDuringPatchSendOverJack)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The main window's progress bar while a whole patch goes out over JACK: the fraction of
+// its steps that come before the last tenth of the send (1: they follow the wire; near 0:
+// they all come at the end).
+void BM_ProgressDuringPatchSend(benchmark::State& state) {
+    JackWindowRig rig(state);
+    if (!rig.ready || !rig.chooseRecorder(state)) return;
+    rig.openAllBlocksPatch();
+    auto* bar = rig.form->findChild<QProgressBar*>();
+    if (!bar) {
+        state.SkipWithError("the main window has no progress bar");
+        return;
+    }
+    std::vector<Clock::time_point> steps;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (value > 0) steps.push_back(Clock::now());
+    });
+    double spread = 1;
+    for (auto _ : state) {
+        steps.clear();
+        if (!rig.sendWithOk(state)) return;
+        const auto from = rig.transport->opens.back(), to = rig.transport->closes.back();
+        const auto lastTenth = from + (to - from) * 9 / 10;
+        const auto early = std::count_if(steps.begin(), steps.end(), [&](auto t) { return t < lastTenth; });
+        spread = std::min(spread, steps.empty() ? 0.0 : static_cast<double>(early) / static_cast<double>(steps.size()));
+    }
+    state.counters["progress_updates_spread"] = spread;
+}
+BENCHMARK(BM_ProgressDuringPatchSend)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The idle main window for 5 s with a JACK server running: with no JACK port chosen, and
+// with the recorder's port chosen as the output (after one send over it).
+void BM_IdleWakeupsWithJackServer(benchmark::State& state) {
+    const bool chosen = state.range(0) != 0;
+    JackWindowRig rig(state);
+    if (!rig.ready) return;
+    if (chosen) {
+        if (!rig.chooseRecorder(state)) return;
+        rig.openAllBlocksPatch();
+        if (!rig.sendWithOk(state)) return;
+    }
+    double perSecond = 0;
+    for (auto _ : state) {
+        QApplication::processEvents();
+        const long long before = contextSwitches();
+        const auto start = Clock::now();
+        QEventLoop idle;
+        QTimer::singleShot(5000, &idle, &QEventLoop::quit);
+        idle.exec();
+        perSecond = static_cast<double>(contextSwitches() - before) / (ms(Clock::now() - start) / 1000.0);
+    }
+    state.counters["wakeups_per_s"] = perSecond;
+    state.counters["jack_clients"] = rig.recorder->clientPresent("KQ-7 Editor") ? 1 : 0;
+    state.counters["period_per_s"] = test::JackProcess::kRate / static_cast<double>(test::JackProcess::periodFrames());
+}
+BENCHMARK(BM_IdleWakeupsWithJackServer)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Resident memory of this process, in MB.
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// Every editor window opened once (shown, painted, cancelled), as a musician trying each
+// algorithm would: the memory the program holds afterwards.
+void BM_MemoryAfterAll36Windows(benchmark::State& state) {
+    kq7::testing::ScriptedPrompts prompts;
+    app::EditorWindows editors(prompts);
+    QWidget parent;
+    editors.createWindows(&parent);
+    const double before = residentMb();
+    double after = 0;
+    int opened = 0;
+    for (auto _ : state) {
+        model::ParameterStore store;
+        for (int type = 0; type < model::kAlgorithmCount; ++type) {
+            if (!editors.hasEditorWindow(type)) continue;
+            editors.capture(type, store);
+            editors.restore(type, store);
+            prompts.windows.push_back({editors.window(type)->objectName(), [](QDialog& d) {
+                                           QApplication::processEvents();
+                                           d.reject();
+                                       }});
+            editors.runEditor(type);
+            ++opened;
+        }
+        QApplication::processEvents();
+        after = residentMb();
+    }
+    state.counters["rss_mb"] = after;
+    state.counters["rss_start_mb"] = before;
+    state.counters["windows"] = opened;
+}
+BENCHMARK(BM_MemoryAfterAll36Windows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A transport that only delivers what the benchmark hands it, as the MIDI service would.
 class DumpTransport final : public app::MidiTransport {

@@ -1,5 +1,9 @@
 #include "app/editor_windows.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "editors/editors.h"
 #include "forms/patch_values.h"
 #include "model/slot_maps.h"
@@ -26,8 +30,27 @@ bool EditorWindows::creatable(int algorithmType) const {
 editors::EditorWindow* EditorWindows::window(int algorithmType) const {
     if (!model::isValidAlgorithm(algorithmType)) return nullptr;
     auto& w = windows_[static_cast<std::size_t>(algorithmType)];
-    if (!w && creatable(algorithmType)) w = editors::createEditorWindow(algorithmType, parent_).release();
+    if (!w && creatable(algorithmType)) {
+        releaseOthers(algorithmType);
+        w = editors::createEditorWindow(algorithmType, parent_).release();
+    }
     return w.data();
+}
+
+void EditorWindows::releaseOthers(int algorithmType) const {
+    // Only the current algorithm's window holds values that matter (the patch's store has
+    // them too): the others go with their widgets and drawing buffers, and are built again
+    // from their tables, quickly, when their algorithm comes back.
+    bool released = false;
+    for (std::size_t t = 0; t < windows_.size(); ++t) {
+        auto& other = windows_[t];
+        if (static_cast<int>(t) == algorithmType || !other || other->isVisible()) continue;
+        delete other.data();
+        released = true;
+    }
+#ifdef __GLIBC__
+    if (released) malloc_trim(0);  // hand the freed pages back, not only to the heap
+#endif
 }
 
 bool EditorWindows::hasEditorWindow(int algorithmType) const {

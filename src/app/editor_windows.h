@@ -28,11 +28,14 @@ public:
     void restore(int algorithmType, model::ParameterStore& store) override;
     bool runEditor(int algorithmType) override;
 
-    // The algorithm's window, created on first use; nullptr without one.
+    // The algorithm's window, created on first use; nullptr without one. Creating one
+    // deletes the other algorithms' hidden windows: one window lives at a time.
     editors::EditorWindow* window(int algorithmType) const;
 
 private:
     bool creatable(int algorithmType) const;
+    // Deletes every hidden window but the algorithm's.
+    void releaseOthers(int algorithmType) const;
 
     ui::Prompts& prompts_;
     // The windows belong to the parent given to createWindows (Qt deletes them with it);

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -48,12 +46,6 @@ void ReceivedMessages::add(std::span<const std::uint8_t> block) {
     pending_.clear();
 }
 
-void pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 DeliveryRun::DeliveryRun(midi::MidiService& service, std::ostream& out, int total)
     : service_(service), out_(out), total_(total) {
     QObject::connect(&service, &midi::MidiService::errorBox, [this](const QString& text) { fail(text); });
@@ -68,14 +60,26 @@ DeliveryRun::DeliveryRun(midi::MidiService& service, std::ostream& out, int tota
 }
 
 bool DeliveryRun::deliver(int port, const std::vector<Message>& messages) {
-    if (messages.empty()) return true;
+    return deliver(port, std::vector<std::vector<Message>>{messages}, {});
+}
+
+bool DeliveryRun::deliver(int port, const std::vector<std::vector<Message>>& groups, std::chrono::milliseconds pause) {
+    std::size_t count = 0;
+    for (const auto& g : groups) count += g.size();
+    if (count == 0) return true;
     bracketDelivered_ = 0;
     if (service_.openOutput(port)) {
-        for (const Message& m : messages) service_.sendParameterMessage(m);
+        bool first = true;
+        for (const auto& g : groups) {
+            if (g.empty()) continue;
+            if (!first) service_.pauseBeforeNextMessage(pause);
+            first = false;
+            for (const Message& m : g) service_.sendParameterMessage(m);
+        }
         service_.closeOutput();
     }
     done_ += bracketDelivered_;
-    return reason_.isEmpty() && bracketDelivered_ == static_cast<int>(messages.size());
+    return reason_.isEmpty() && bracketDelivered_ == static_cast<int>(count);
 }
 
 std::string DeliveryRun::reason() const {

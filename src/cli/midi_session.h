@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -59,9 +60,6 @@ private:
     Message pending_;
 };
 
-// Runs the event loop for `ms` milliseconds.
-void pause(int ms);
-
 // Everything one run of a sending command learns from the MIDI service.
 class DeliveryRun {
 public:
@@ -69,6 +67,9 @@ public:
 
     // One output bracket with these messages; true when every one was delivered.
     bool deliver(int port, const std::vector<Message>& messages);
+    // One output bracket with these groups, each group's first message `pause` after the
+    // last of the group before (placed by the port's clock: JACK puts it at its frame).
+    bool deliver(int port, const std::vector<std::vector<Message>>& groups, std::chrono::milliseconds pause);
     int delivered() const { return done_; }
     std::string reason() const;
     void endProgress();

@@ -57,11 +57,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const int total = static_cast<int>(messages->all().size());
     DeliveryRun run(service, out, total);
     // A patch's algorithm type goes first; the unit settles on it before the patch follows.
-    bool ok = true;
-    for (std::size_t g = 0; ok && g < messages->groups.size(); ++g) {
-        if (g > 0) pause(static_cast<int>(settleMs));
-        ok = run.deliver(*index, messages->groups[g]);
-    }
+    const bool ok = run.deliver(*index, messages->groups, std::chrono::milliseconds(settleMs));
     run.endProgress();
     if (!ok) return failure(err, run.reason());
     out << "sent " << total << (total == 1 ? " message" : " messages") << " to " << service.outputPortNames()[*index].toStdString() << '\n';

@@ -56,18 +56,20 @@ class JackBackend;
 
 class JackOutput final : public OutputConnection {
 public:
-    JackOutput(std::shared_ptr<JackClient> c, std::string destination)
-        : c_(std::move(c)), destination_(std::move(destination)) {
+    JackOutput(std::shared_ptr<JackClient> c, std::string destination, std::function<void()> closed)
+        : c_(std::move(c)), destination_(std::move(destination)), closed_(std::move(closed)) {
         base_ = c_->written.load(std::memory_order_acquire);
     }
     ~JackOutput() override {
         // Whatever is still in the ring is abandoned.
         c_->dropBefore.store(c_->nextSeq.load(), std::memory_order_release);
+        closed_();
     }
 
     std::size_t maxMessageBytes() const override { return c_->maxMessage; }
     bool pacesSysEx() const override { return true; }
     void setSysExInterval(std::chrono::milliseconds interval) override { interval_ = interval; }
+    void pauseBeforeNextSysEx(std::chrono::milliseconds pause) override { pause_ = std::max(pause_, pause); }
 
     MidiFailure send(std::span<const std::uint8_t> message, std::chrono::milliseconds stallBound) override {
         if (message.size() > maxMessageBytes())
@@ -77,12 +79,15 @@ public:
                                .arg(message.size())
                                .arg(maxMessageBytes())
                                .arg(QString::fromStdString(destination_)));
-        const bool paced = isSysEx(message) && interval_.count() > 0;
+        const bool sysex = isSysEx(message);
+        const bool paused = sysex && pause_.count() > 0;
+        const bool paced = sysex && (interval_.count() > 0 || paused);
         JackOutHeader h{};
         h.seq = c_->nextSeq.load();
         h.size = static_cast<std::uint32_t>(message.size());
-        h.gapFrames = paced ? pacingGapFrames(c_->rate, interval_) : 0;
-        h.first = paced && !pacedYet_;
+        // A pause is the gap before the first message of a new run, placed by frame time.
+        h.gapFrames = paced ? pacingGapFrames(c_->rate, std::max(interval_, paused ? pause_ : interval_)) : 0;
+        h.first = paced && (!pacedYet_ || paused);
         const std::size_t need = sizeof h + message.size();
         if (auto f = waitFor([&] { return jack_ringbuffer_write_space(c_->outRing) >= need; }, stallBound)) return f;
         // Header and bytes become readable together.
@@ -98,7 +103,17 @@ public:
         c_->nextSeq.fetch_add(1);
         ++handed_;
         if (paced) pacedYet_ = true;
+        if (paused) pause_ = {};
         return {};
+    }
+
+    MidiFailure waitForDelivery(std::uint64_t count, std::chrono::milliseconds stallBound) override {
+        return waitFor([&] { return deliveredCount() >= count || woken_.exchange(false); }, stallBound);
+    }
+
+    void wake() override {
+        woken_ = true;
+        sem_post(&c_->deliveryReady);
     }
 
     MidiFailure flush(std::chrono::milliseconds stallBound) override {
@@ -119,18 +134,17 @@ public:
     }
 
 private:
-    // Waits until `ready`, or fails when no cycle ran for the stall bound.
+    // Waits until `ready`, or fails when no cycle ran for the stall bound. Sleeps until a
+    // cycle delivers something (or the bound passes), so a wait costs no polling.
     template <class Ready>
     MidiFailure waitFor(Ready ready, std::chrono::milliseconds stallBound) {
-        std::uint64_t seen = c_->cycles.load(std::memory_order_acquire);
-        auto lastProgress = Clock::now();
+        const auto since = Clock::now();
         for (;;) {
             if (ready()) return {};
-            const std::uint64_t now = c_->cycles.load(std::memory_order_acquire);
-            if (now != seen) {
-                seen = now;
-                lastProgress = Clock::now();
-            } else if (Clock::now() - lastProgress > stallBound) {
+            // The bound runs from the last cycle the server ran (or the wait's start).
+            const auto lastProgress =
+                std::max(since, Clock::time_point(Clock::duration(c_->lastCycle.load(std::memory_order_acquire))));
+            if (Clock::now() - lastProgress >= stallBound) {
                 return failure(kErrorStalled,
                                QStringLiteral("The MIDI port \"%1\" took no data for %2 ms; the JACK server "
                                               "may have stopped.")
@@ -138,13 +152,28 @@ private:
                                    .arg(stallBound.count()),
                                true);
             }
-            std::this_thread::sleep_for(200us);
+            sleepUntilDelivery(lastProgress + stallBound);
+        }
+    }
+
+    void sleepUntilDelivery(Clock::time_point until) {
+        const auto left = std::max(std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now()),
+                                   std::chrono::nanoseconds(1ms));
+        timespec at{};
+        clock_gettime(CLOCK_MONOTONIC, &at);
+        const long long ns = at.tv_nsec + left.count();
+        at.tv_sec += static_cast<time_t>(ns / 1'000'000'000);
+        at.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+        while (sem_clockwait(&c_->deliveryReady, CLOCK_MONOTONIC, &at) != 0 && errno == EINTR) {
         }
     }
 
     std::shared_ptr<JackClient> c_;
     std::string destination_;
+    std::function<void()> closed_;
+    std::atomic<bool> woken_{false};
     std::chrono::milliseconds interval_{0};
+    std::chrono::milliseconds pause_{0};
     std::uint64_t base_ = 0;
     std::uint64_t handed_ = 0;
     std::uint64_t refusedBase_ = 0;
@@ -173,14 +202,9 @@ private:
     void run() {
         std::vector<std::uint8_t> piece;
         while (!quit_) {
-            timespec until{};
-            clock_gettime(CLOCK_REALTIME, &until);
-            until.tv_nsec += 100'000'000;
-            if (until.tv_nsec >= 1'000'000'000) {
-                until.tv_nsec -= 1'000'000'000;
-                ++until.tv_sec;
+            // Posted by each cycle that brought input, by the server's shutdown and by quit.
+            while (sem_wait(&c_->inputReady) != 0 && errno == EINTR) {
             }
-            sem_timedwait(&c_->inputReady, &until);
             for (;;) {
                 JackInSize size = 0;
                 if (jack_ringbuffer_read_space(c_->inRing) < sizeof size) break;
@@ -245,6 +269,9 @@ public:
         }
         inputs_ = lists->first;
         outputs_ = lists->second;
+        // Listing is all it was wanted for: a client that no open port uses maps the
+        // server's memory for nothing. The next open makes a new one.
+        if (users_ == 0) closeClient();
     }
 
     QString problem() const override { return problem_; }
@@ -253,11 +280,13 @@ public:
 
     Opened<OutputConnection> openOutput(const QString& name) override {
         if (auto f = connect(name, true)) return {nullptr, f};
-        return {std::make_unique<JackOutput>(client_, name.toStdString()), {}};
+        ++users_;
+        return {std::make_unique<JackOutput>(client_, name.toStdString(), [this] { release(); }), {}};
     }
 
     Opened<InputConnection> openInput(const QString& name, InputHandler handler) override {
         if (auto f = connect(name, false)) return {nullptr, f};
+        ++users_;
         if (!pump_) pump_ = std::make_unique<InputPump>(client_);
         pump_->setHandler(std::move(handler));
         client_->inputOn = true;
@@ -265,8 +294,7 @@ public:
         return {std::make_unique<JackInput>([this, c] {
                     c->inputOn = false;
                     if (client_ == c && pump_) pump_->setHandler({});
-                    // The source stays connected, as the output's destination does: the
-                    // next reception from it needs no call into the server.
+                    release();
                 }),
                 {}};
     }
@@ -301,7 +329,37 @@ private:
         return true;
     }
 
+    // An open port was closed: with none left the client leaves the server's graph, so
+    // that its process callback no longer runs each period. (Leaving it also disconnects
+    // its ports; the next open connects again.)
+    void release() {
+        --users_;
+        leaveGraphIfUnused();
+    }
+
+    void leaveGraphIfUnused() {
+        if (users_ > 0 || !client_ || !client_->active || client_->gone) return;
+        auto c = client_;
+        if (frozen(*c)) return;  // a frozen server would not answer; the client stays as it is
+        c->active = false;
+        caller_.run([c] { jack_deactivate(c->client); });
+    }
+
+    // Puts the client into the server's graph; false after telling why not.
+    MidiFailure activate() {
+        auto c = client_;
+        if (c->active) return {};
+        auto result = std::make_shared<int>(-1);
+        if (!caller_.run([c, result] { *result = jack_activate(c->client); })) return notAnswering(caller_.bound());
+        if (*result != 0)
+            return failure(kErrorMidiSystem, QStringLiteral("The JACK server did not run the client (%1).").arg(*result),
+                           true);
+        c->active = true;
+        return {};
+    }
+
     void closeClient() {
+        pump_.reset();
         if (!client_) return;
         auto c = std::move(client_);
         client_.reset();
@@ -315,9 +373,12 @@ private:
     }
 
     // Whether the server, still there, ran none of the client's process cycles within a
-    // quarter second. (A server that shut the client down answers its close at once.)
+    // quarter second. (A server that shut the client down answers its close at once; a
+    // client out of the graph runs no cycles and is asked nothing of the kind.)
     static bool frozen(const JackClient& c) {
-        if (c.gone) return false;
+        if (c.gone || !c.active) return false;
+        if (Clock::now() - Clock::time_point(Clock::duration(c.lastCycle.load(std::memory_order_acquire))) < 250ms)
+            return false;  // a cycle ran just now
         const auto before = c.cycles.load(std::memory_order_acquire);
         for (const auto until = Clock::now() + 250ms; Clock::now() < until; std::this_thread::sleep_for(2ms))
             if (c.cycles.load(std::memory_order_acquire) != before) return false;
@@ -338,6 +399,7 @@ private:
     // Makes `name` the one port our output (or input) is connected to.
     MidiFailure connect(const QString& name, bool output) {
         if (!ensureClient()) return problem_.isEmpty() ? serverGone() : failure(kErrorNotRunning, problem_, true);
+        if (auto f = activate()) return f;
         auto c = client_;
         auto result = std::make_shared<int>(0);  // 0 connected, 1 port gone, 2 refused
         const std::string port = name.toStdString();
@@ -353,6 +415,7 @@ private:
             *result = ok ? 0 : 2;
         });
         if (!answered) return notAnswering(caller_.bound());
+        if (*result != 0) leaveGraphIfUnused();
         if (*result == 1) return portGoneFailure(name);
         if (*result == 2)
             return failure(kErrorMidiSystem,
@@ -362,6 +425,7 @@ private:
 
     BoundedCaller caller_;
     std::shared_ptr<JackClient> client_;
+    int users_ = 0;  // open outputs and inputs
     std::unique_ptr<InputPump> pump_;
     QStringList inputs_, outputs_;
     QString problem_;

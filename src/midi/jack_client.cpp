@@ -26,12 +26,16 @@ void quietJackLibrary() {
     });
 }
 
-JackClient::JackClient() { sem_init(&inputReady, 0, 0); }
+JackClient::JackClient() {
+    sem_init(&inputReady, 0, 0);
+    sem_init(&deliveryReady, 0, 0);
+}
 
 JackClient::~JackClient() {
     if (outRing) jack_ringbuffer_free(outRing);
     if (inRing) jack_ringbuffer_free(inRing);
     sem_destroy(&inputReady);
+    sem_destroy(&deliveryReady);
 }
 
 void JackClient::open(jack_status_t& status) {
@@ -58,7 +62,7 @@ void JackClient::openClient(jack_status_t& status) {
                           kJackOutputRingBytes / 2 - sizeof(JackOutHeader));
     jack_set_process_callback(opened, &JackClient::process, this);
     jack_on_info_shutdown(opened, &JackClient::shutdown, this);
-    if (!out || !in || !outRing || !inRing || jack_activate(opened) != 0) {
+    if (!out || !in || !outRing || !inRing) {
         jack_client_close(opened);
         client = nullptr;
     }
@@ -74,12 +78,17 @@ void JackClient::shutdown(jack_status_t, const char* reason, void* self) {
     auto* c = static_cast<JackClient*>(self);
     c->gone = true;
     sem_post(&c->inputReady);
+    sem_post(&c->deliveryReady);
 }
 
 void JackClient::cycle(jack_nframes_t nframes) {
     // Whatever earlier cycles carried has reached its destinations.
-    delivered.store(written.load(std::memory_order_relaxed), std::memory_order_release);
+    if (const auto w = written.load(std::memory_order_relaxed); w != delivered.load(std::memory_order_relaxed)) {
+        delivered.store(w, std::memory_order_release);
+        sem_post(&deliveryReady);
+    }
     cycles.fetch_add(1, std::memory_order_release);
+    lastCycle.store(std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_release);
     pacer.beginCycle(jack_last_frame_time(client), nframes);
     writeOutput(nframes);
     readInput(nframes);

@@ -11,6 +11,7 @@
 #include <semaphore.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -34,7 +35,7 @@ struct JackOutHeader {
     std::uint64_t seq;
     std::uint32_t size;
     std::uint32_t gapFrames;  // least distance from the previous paced message; 0: not paced
-    std::uint32_t first;      // the first paced message of an operation
+    std::uint32_t first;      // the first paced message of an operation, or the first after a pause
     std::uint32_t pad;
 };
 
@@ -60,6 +61,8 @@ struct JackClient {
     bool openDone = false;
     bool abandoned = false;
     std::atomic<std::uint64_t> cycles{0};   // process cycles run
+    // When the last cycle began (steady clock, since its epoch): how long the server ran none.
+    std::atomic<std::chrono::steady_clock::rep> lastCycle{0};
     std::atomic<std::uint64_t> written{0};  // messages written into the port buffer
     std::atomic<std::uint64_t> delivered{0};  // of those, the ones whose cycle has ended
     std::atomic<std::uint64_t> nextSeq{0};     // of the next message into the ring
@@ -68,6 +71,12 @@ struct JackClient {
     std::atomic<bool> inputOn{false};
     std::atomic<std::uint64_t> inputLost{0};  // pieces that found the input ring full
     sem_t inputReady;
+    // Posted by each cycle that delivered output (and so freed room in the ring), and when
+    // the server shuts the client down: what an output waits on, instead of polling.
+    sem_t deliveryReady;
+    // Whether the client is in the server's graph (its process callback runs each period).
+    // Only while a port of ours is open: an idle client costs the program no wakeups.
+    bool active = false;  // the backend's thread
 
     FramePacer pacer;  // process thread only
 
@@ -76,9 +85,9 @@ struct JackClient {
     JackClient(const JackClient&) = delete;
     JackClient& operator=(const JackClient&) = delete;
 
-    // Opens the client on the server (`status` tells why not), registers its ports and
-    // activates it; `client` stays null on failure. Then, under openMutex, marks the open
-    // done and closes a client that nobody waits for any more.
+    // Opens the client on the server (`status` tells why not) and registers its ports,
+    // without activating it; `client` stays null on failure. Then, under openMutex, marks
+    // the open done and closes a client that nobody waits for any more.
     void open(jack_status_t& status);
 
 private:

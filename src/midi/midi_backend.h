@@ -39,11 +39,24 @@ public:
     // How many of the messages handed over have been delivered so far.
     virtual std::uint64_t deliveredCount() const = 0;
 
+    // Waits until at least `count` of the messages handed over have been delivered, a
+    // failure (nothing delivered for `stallBound`), or wake(), whichever comes first; it
+    // sleeps meanwhile. A port that delivers as it takes a message has nothing to wait for.
+    virtual MidiFailure waitForDelivery(std::uint64_t count, std::chrono::milliseconds stallBound) {
+        return deliveredCount() >= count ? MidiFailure{} : flush(stallBound);
+    }
+    // Ends a waitForDelivery early; may be called from any thread.
+    virtual void wake() {}
+
     // A port that places each message at its own time paces system-exclusive messages
     // itself: the bracket hands messages over at once and tells it the least gap between
     // the starts of consecutive ones. Other ports are paced by the bracket's clock.
     virtual bool pacesSysEx() const { return false; }
     virtual void setSysExInterval(std::chrono::milliseconds) {}
+    // Such a port also places a pause: the next system-exclusive message handed over goes
+    // at least `pause` after the one before it, and the messages after it keep their
+    // interval from it.
+    virtual void pauseBeforeNextSysEx(std::chrono::milliseconds) {}
 };
 
 // Receives the bytes that arrive on an input port, piece by piece in order of arrival, on

@@ -144,6 +144,10 @@ void MidiService::sendParameterMessage(std::span<const std::uint8_t> bytes) {
     Q_EMIT messageDelivered(output_->delivered(), output_->total());
 }
 
+void MidiService::pauseBeforeNextMessage(std::chrono::milliseconds pause) {
+    if (bracket_ == Bracket::Open && output_) output_->pauseBeforeNext(pause);
+}
+
 void MidiService::closeOutput() {
     const Bracket was = bracket_;
     bracket_ = Bracket::Closed;

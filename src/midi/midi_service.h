@@ -66,6 +66,10 @@ public:
     // Copies exactly these bytes into the pending list; delivery runs meanwhile, in order,
     // system-exclusive messages at least intervalMs() apart.
     void sendParameterMessage(std::span<const std::uint8_t> bytes);
+    // Within the open bracket: the next system-exclusive message goes at least `pause`
+    // after the one before it (the unit settles on what it got), and those after it keep the
+    // interval from it. Placed by the port's clock (JACK: by frame time); nothing waits here.
+    void pauseBeforeNextMessage(std::chrono::milliseconds pause);
     // Returns once every pending message was delivered in order, or the port failed;
     // processes events while it waits. Releases whatever is still pending.
     void closeOutput();

@@ -21,7 +21,7 @@ OutputBracket::~OutputBracket() {
         std::lock_guard lock(mutex_);
         abort_ = true;
     }
-    wake_.notify_all();
+    wakeThread();
     if (thread_.joinable()) thread_.join();
     // Posted notices die with this object.
 }
@@ -32,7 +32,19 @@ void OutputBracket::add(std::span<const std::uint8_t> message) {
         pending_.emplace(nextId_++, Bytes(message.begin(), message.end()));
     }
     ++total_;
-    wake_.notify_one();
+    wakeThread();
+}
+
+void OutputBracket::pauseBeforeNext(std::chrono::milliseconds pause) {
+    std::lock_guard lock(mutex_);
+    auto& p = pauses_[nextId_];
+    p = std::max(p, pause);
+}
+
+void OutputBracket::wakeThread() {
+    wake_.notify_all();
+    // The thread may be waiting on the port instead.
+    if (connection_) connection_->wake();
 }
 
 void OutputBracket::close() {
@@ -40,7 +52,7 @@ void OutputBracket::close() {
         std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    wake_.notify_one();
+    wakeThread();
     if (!finished_) {
         QEventLoop loop;
         waitLoop_ = &loop;
@@ -74,38 +86,60 @@ void OutputBracket::run() {
             handed.pop_front();
         }
     };
-    // False when the port failed and the operation ends.
-    auto flush = [&] {
-        const MidiFailure f = connection_->flush(stallBound_);
-        reportDelivered();
-        if (!f) {
-            // A flush that succeeds has delivered everything handed over.
-            for (; !handed.empty(); ++reported, handed.pop_front()) postDone(handed.front());
-            return true;
+    // Waits for the messages on their way, one notice per message as it leaves: a port
+    // that places messages itself (JACK) reports each as its frame passes, not all at the
+    // end. False when the port failed and the operation ends.
+    auto awaitDelivery = [&](bool all) {
+        while (!handed.empty()) {
+            const MidiFailure f = connection_->waitForDelivery(reported + 1, stallBound_);
+            reportDelivered();
+            if (f) {
+                postFailure(f);
+                return !f.portFailed;
+            }
+            if (!all) return true;
+            std::lock_guard lock(mutex_);
+            if (abort_) return false;
         }
-        postFailure(f);
-        return !f.portFailed;
+        return true;
+    };
+    // The end of the operation: everything handed over delivered, then the port's own checks.
+    auto finish = [&] {
+        if (awaitDelivery(true)) {
+            const MidiFailure f = connection_->flush(stallBound_);
+            reportDelivered();
+            if (!f) {
+                // A flush that succeeds has delivered everything handed over.
+                for (; !handed.empty(); ++reported, handed.pop_front()) postDone(handed.front());
+            } else {
+                postFailure(f);
+            }
+        }
+        postFinished();
     };
 
     for (;;) {
         Bytes message;
+        std::chrono::milliseconds pause{0};
         {
             std::unique_lock lock(mutex_);
-            // While messages are on their way, look at their delivery every few ms.
-            const auto poll = handed.empty() ? std::chrono::milliseconds(500) : std::chrono::milliseconds(2);
-            wake_.wait_for(lock, poll, [&] { return abort_ || closing_ || nextToSend < nextId_; });
+            if (handed.empty() || closing_)
+                wake_.wait(lock, [&] { return abort_ || closing_ || nextToSend < nextId_; });
             if (abort_) return;
             if (nextToSend == nextId_) {
                 const bool closing = closing_;
                 lock.unlock();
-                if (closing) {  // and everything handed over
-                    flush();
-                    return postFinished();
-                }
-                reportDelivered();
+                if (closing) return finish();  // everything is handed over
+                // Messages on their way and nothing new: sleep until one is delivered or
+                // a message is added.
+                if (!awaitDelivery(false)) return postFinished();
                 continue;
             }
             message = pending_.at(nextToSend);
+            if (const auto p = pauses_.find(nextToSend); p != pauses_.end()) {
+                pause = p->second;
+                pauses_.erase(p);
+            }
         }
         const std::uint64_t id = nextToSend++;
 
@@ -120,21 +154,21 @@ void OutputBracket::run() {
         const std::chrono::milliseconds interval(intervalMs_.load());
         if (connection_->pacesSysEx()) {
             connection_->setSysExInterval(interval);
-        } else if (sysex && interval.count() > 0) {
-            if (!start) {
-                start = Clock::now();
+            if (sysex && pause.count() > 0) connection_->pauseBeforeNextSysEx(pause);
+        } else if (sysex && (interval.count() > 0 || pause.count() > 0)) {
+            if (!start || pause.count() > 0) {
+                // A pause starts the count again from the message after it.
+                const auto due = lastSysEx ? *lastSysEx + std::max(interval, pause) : Clock::now();
+                start = std::max(due, Clock::now());
+                pacedCount = 0;
             } else {
                 ++pacedCount;
-                const auto due = std::max(*start + interval * static_cast<long>(pacedCount), *lastSysEx + interval);
-                std::unique_lock lock(mutex_);
-                while (!abort_ && Clock::now() < due) {
-                    wake_.wait_until(lock, std::min(due, Clock::now() + std::chrono::milliseconds(2)));
-                    lock.unlock();
-                    reportDelivered();
-                    lock.lock();
-                }
-                if (abort_) return;
             }
+            const auto due = std::max(*start + interval * static_cast<long>(pacedCount),
+                                      lastSysEx ? *lastSysEx + interval : *start);
+            std::unique_lock lock(mutex_);
+            wake_.wait_until(lock, due, [&] { return abort_; });
+            if (abort_) return;
         }
         const MidiFailure f = connection_->send(message, stallBound_);
         if (f) {

@@ -42,6 +42,9 @@ public:
 
     // Copies the message into the pending list.
     void add(std::span<const std::uint8_t> message);
+    // The next system-exclusive message added goes at least `pause` after the one before it
+    // (the unit settles); the caller does not wait.
+    void pauseBeforeNext(std::chrono::milliseconds pause);
     // Waits, processing events, until every message is delivered or the port failed;
     // then releases every entry still pending and closes the port.
     void close();
@@ -58,6 +61,8 @@ private:
     void postDone(std::uint64_t id);
     void postFailure(const MidiFailure& f);
     void postFinished();
+    // Any thread: the delivery thread looks at the pending list again.
+    void wakeThread();
     // UI thread.
     void onDone(std::uint64_t id);
     void onFinished();
@@ -70,6 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::map<std::uint64_t, Bytes> pending_;  // id -> copy, released by its done notice
+    std::map<std::uint64_t, std::chrono::milliseconds> pauses_;  // id -> pause before it
     std::uint64_t nextId_ = 0;                // id of the next message added
     bool closing_ = false;
     bool abort_ = false;

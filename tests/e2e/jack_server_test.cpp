@@ -76,6 +76,55 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
     }
 }
 
+TEST_F(OwnServerTest, AnIdleServiceKeepsNoClientAndAPauseAndEachNoticeFollowTheFrames) {
+    constexpr int kIntervalMs = 20, kPauseMs = 200, kPatch = 30;
+    for (const int frames : {256, 1024}) {
+        SCOPED_TRACE(frames);
+        OwnServer server(frames);
+        ASSERT_TRUE(server.started()) << server.error().toStdString();
+        Recorder recorder;
+        MidiService service;
+        const int port = static_cast<int>(service.outputPortNames().indexOf("KQ7 Recorder:recorder"));
+        ASSERT_GE(port, 0) << service.portProblems().join(" ").toStdString();
+        // Listing the ports left no client behind: an idle program costs the server nothing.
+        EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
+
+        service.setIntervalMs(kIntervalMs);
+        std::vector<Clock::time_point> notices;
+        QObject::connect(&service, &MidiService::messageDelivered, [&](int delivered, int) {
+            if (delivered > static_cast<int>(notices.size())) notices.push_back(Clock::now());
+        });
+        const auto messages = patchOf(kPatch + 1);
+        const auto start = Clock::now();
+        ASSERT_TRUE(service.openOutput(port));
+        EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
+        service.sendParameterMessage(messages[0]);
+        service.pauseBeforeNextMessage(std::chrono::milliseconds(kPauseMs));
+        for (std::size_t i = 1; i < messages.size(); ++i) service.sendParameterMessage(messages[i]);
+        service.closeOutput();
+        const auto end = Clock::now();
+        ASSERT_EQ(recorder.messages(), messages);
+
+        // The pause and every interval fall where their frames say, not rounded up to periods.
+        const auto at = recorder.frames();
+        const auto framesOf = [](int ms) { return static_cast<std::uint64_t>(JackProcess::kRate) * ms / 1000; };
+        EXPECT_GE(at[1] - at[0], framesOf(kPauseMs));
+        EXPECT_LT(at[1] - at[0], framesOf(kPauseMs) + static_cast<std::uint64_t>(frames));
+        for (std::size_t i = 2; i < at.size(); ++i) {
+            EXPECT_GE(at[i] - at[i - 1], framesOf(kIntervalMs)) << i;
+            EXPECT_LT(at[i] - at[i - 1], framesOf(kIntervalMs) + static_cast<std::uint64_t>(frames)) << i;
+        }
+        // One notice per message as it leaves, not all of them at the end.
+        ASSERT_EQ(notices.size(), messages.size());
+        const auto lastTenth = start + (end - start) * 9 / 10;
+        const auto early = std::count_if(notices.begin(), notices.end(), [&](auto t) { return t < lastTenth; });
+        EXPECT_GT(static_cast<double>(early) / static_cast<double>(notices.size()), 0.8);
+
+        service.refreshPorts();
+        EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
+    }
+}
+
 TEST_F(OwnServerTest, AJackServerThatStopsDuringABracketIsReportedAndNothingHangs) {
     struct Case {
         int intervalMs;

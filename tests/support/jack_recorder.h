@@ -55,6 +55,14 @@ public:
         return messages().size() >= count;
     }
 
+    // Whether a client of that name is on the server (has ports registered).
+    bool clientPresent(const std::string& client) const {
+        const char** ports = jack_get_ports(client_, (client + ":.*").c_str(), nullptr, 0);
+        const bool present = ports && ports[0];
+        if (ports) jack_free(ports);
+        return present;
+    }
+
 private:
     static int process(jack_nframes_t nframes, void* self) {
         auto* r = static_cast<Recorder*>(self);
