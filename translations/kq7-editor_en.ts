@@ -197,6 +197,22 @@ Save it?</translation>
         <source>貼り付け(&amp;P)</source>
         <translation>Paste(&amp;P)</translation>
     </message>
+    <message>
+        <source>MIDI system exclusive (*.syx) (*.syx *.SYX)</source>
+        <translation>MIDI system exclusive (*.syx) (*.syx *.SYX)</translation>
+    </message>
+    <message>
+        <source>%1文字を超える行があったので，ﾒｯｾｰｼﾞごとに16ﾊﾞｲﾄずつの行に並べ直しました．</source>
+        <translation>A line was longer than %1 characters, so the text was laid out as messages, 16 bytes a line.</translation>
+    </message>
+    <message>
+        <source>%1: a .syx file larger than %2 bytes is not opened</source>
+        <translation>%1: a .syx file larger than %2 bytes is not opened</translation>
+    </message>
+    <message>
+        <source>the text is not hexadecimal bytes: %1</source>
+        <translation>the text is not hexadecimal bytes: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMIDI_DeviceForm</name>
@@ -315,6 +331,10 @@ Save it?</translation>
         <source>受信開始</source>
         <translation>Start receiving</translation>
     </message>
+    <message>
+        <source>送信できませんでした．%1/%2 ﾒｯｾｰｼﾞを送信しました．</source>
+        <translation>The send failed: %1/%2 messages were sent.</translation>
+    </message>
 </context>
 <context>
     <name>TPatchNameForm</name>
@@ -380,6 +400,10 @@ Save it?</translation>
     <message>
         <source>完了</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>messages</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "tools/decoded_view.h"
 
+#include <QCoreApplication>
+
 #include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -72,11 +74,11 @@ void DecodedView::refresh() {
         shown += '\n';
     }
     if (read < utf8.size())
-        shown += tr("(only the first %1 messages are shown; the text goes on)").arg(lines.size());
+        shown += QCoreApplication::translate("DecodedView", "(only the first %1 messages are shown; the text goes on)").arg(lines.size());
     else if (cut)
-        shown += tr("(only the first %1 characters are read; the text goes on)").arg(kMaxCharacters);
+        shown += QCoreApplication::translate("DecodedView", "(only the first %1 characters are read; the text goes on)").arg(kMaxCharacters);
     else if (lines.empty())
-        shown = tr("(no message)");
+        shown = QCoreApplication::translate("DecodedView", "(no message)");
     setPlainText(shown.trimmed());
 
     // Lines of messages that are not well formed stand out.
