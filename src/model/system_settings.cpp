@@ -233,6 +233,7 @@ std::vector<Character> characters(std::string_view text) {
 PatchNameCheck checkPatchName(std::string_view text) {
     PatchNameCheck check;
     std::vector<Character> chars = characters(text);
+    check.length = chars.size();
     check.padded = std::string(text);
     while (chars.size() < static_cast<std::size_t>(kPatchNameLength)) {
         chars.push_back({U' ', " "});
@@ -248,6 +249,7 @@ PatchNameCheck checkPatchName(std::string_view text) {
             check.report.push_back("HIT!= " + c.bytes + " :\t" + position + "文字目OK!");
         } else {
             check.accepted = false;
+            check.refused.push_back(i + 1);
             check.report.push_back("NO! : " + position + "文字目の文字が不正です．");
         }
     }
