@@ -215,11 +215,14 @@ void TExEditForm::OpenClick() {
     const QString path = ui::chooseOpenFile(
         prompts_, {.filter = kOpenFilter, .fileName = kNewFileName, .defaultSuffix = {}},
         [this] { askToSaveUnsavedText(); });
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openFile(path);
+}
+
+bool TExEditForm::openFile(const QString& path) {
     const files::TextRead read = files::readTextFile(toPath(path));
     if (!read) {
         prompts_.error(QString::fromStdString(read.error));
-        return;
+        return false;
     }
     EXM_Memo->setPlainText(QString::fromStdString(*read.text));
     // The opened file becomes the one Save writes to, so Save never overwrites a
@@ -229,6 +232,7 @@ void TExEditForm::OpenClick() {
     StatusBar->showMessage(path + kOpened);
     EXM_Memo->document()->setModified(false);
     fileNamed_ = true;
+    return true;
 }
 
 bool TExEditForm::writeTo(const QString& path) {

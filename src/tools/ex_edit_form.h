@@ -37,6 +37,9 @@ public:
     void finishSendMode();
     void prepareViewMode(const QString& receivedText);
     void finishViewMode();
+    // Opens a message text as Open does once its file is chosen; false when it could not
+    // be read (the reason is shown).
+    bool openFile(const QString& path);
 
     QString currentFileName() const { return currentFileName_; }
     bool fileNamed() const { return fileNamed_; }
