@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     kq7::files::Record record{.head = 0, .store = {}};
     editors.capture(0, record.store);
     if (kq7::files::writeRecordFile(std::filesystem::path(patch.toStdString()), record)) return fail("cannot write the patch");
-    form.openPatchFromOutside(patch);
+    form.openFileFromOutside(patch);
     if (form.session().currentFileName() != patch) return fail("the patch did not open");
     QApplication::processEvents();
     if (!form.grab().save(out.filePath(QStringLiteral("main-window.png")))) return fail("cannot write main-window.png");

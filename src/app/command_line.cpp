@@ -8,10 +8,12 @@ namespace kq7::app {
 
 QString editorHelpText() {
     return QStringLiteral(
-        "Usage: kq7-editor [FILE.KQ7]\n"
+        "Usage: kq7-editor [FILE]\n"
         "The patch editor and librarian of the KQ-7 multi-effects unit.\n\n"
-        "  FILE.KQ7           open this patch file; when a copy of the editor runs,\n"
-        "                     that copy opens it and comes to the front\n"
+        "  FILE               open this file: a patch (.KQ7), user scales (.KQU), a MIDI\n"
+        "                     map (.KQM), a message text (.KQS) or a unit setup\n"
+        "                     (.kq7setup); when a copy of the editor runs, that copy\n"
+        "                     opens it and comes to the front\n"
         "  --help             show this help\n"
         "  --version          show the version\n"
         "  --startup-report   start without the splash, print the start-up time and\n"
@@ -35,7 +37,7 @@ EditorCommandLine parseEditorArguments(const QStringList& args) {
         } else if (arg.startsWith(QLatin1Char('-'))) {
             line.error = QStringLiteral("unknown option '%1' (see kq7-editor --help)").arg(arg);
         } else if (!line.file.isEmpty()) {
-            line.error = QStringLiteral("one patch file at a time (see kq7-editor --help)");
+            line.error = QStringLiteral("one file at a time (see kq7-editor --help)");
         } else {
             line.file = QFileInfo(arg).absoluteFilePath();
         }

@@ -1,5 +1,5 @@
 #pragma once
-// kq7-editor's command line: [FILE.KQ7], --help, --version, --startup-report.
+// kq7-editor's command line: [FILE], --help, --version, --startup-report.
 
 #include <QString>
 #include <QStringList>

@@ -116,7 +116,7 @@ void openWhenReady(TMainForm& form, const QString& path) {
         return;
     }
     bringToFront(form);
-    form.openPatchFromOutside(path);
+    form.openFileFromOutside(path);
 }
 
 void openHandedOverFiles(TMainForm& form, const QStringList& paths) {

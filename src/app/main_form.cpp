@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <string_view>
+#include <utility>
 
 #include "app/about_box.h"
 #include "app/editor_host.h"
@@ -42,11 +44,11 @@ constexpr EnablingRow kEnabling[] = {
     {.event = ShellEvent::InputPortChosen,          .enable = true,  .commands = "ReceiveBtn Receive1"},
     {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2 SendUnitSetup"},
     {.event = ShellEvent::DispatcherRan,            .enable = true,  .commands = "SaveAs SaveAsBtn"},
-    {.event = ShellEvent::AlgorithmChosen,          .enable = true,  .commands = "EFFECT_Setting"},
-    {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SaveAsBtn save1 SaveAs SaveBtn"},
+    {.event = ShellEvent::AlgorithmChosen,          .enable = true,  .commands = "EFFECT_Setting SendPatch SendPatchBtn"},
+    {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SendPatch SendPatchBtn SaveAsBtn save1 SaveAs SaveBtn"},
     {.event = ShellEvent::SavedAs,                  .enable = true,  .commands = "save1 SaveBtn"},
     {.event = ShellEvent::SaveDeclined,             .enable = false, .commands = "save1 SaveBtn"},
-    {.event = ShellEvent::AlgorithmChoiceCancelled, .enable = false, .commands = "EFFECT_Setting"},
+    {.event = ShellEvent::AlgorithmChoiceCancelled, .enable = false, .commands = "EFFECT_Setting SendPatch SendPatchBtn"},
     {.event = ShellEvent::InputOpened,              .enable = false, .commands = "ReceiveBtn Receive1"},
     {.event = ShellEvent::InputOpened,              .enable = true,  .commands = "ReceiveSpBtn"},
     {.event = ShellEvent::ReceptionEnded,           .enable = true,  .commands = "ReceiveBtn Receive1"},
@@ -58,7 +60,7 @@ constexpr EnablingRow kEnabling[] = {
 constexpr std::string_view kCommands =
     "OpenBtn SaveBtn SaveAsBtn UtilitySpBt PatchChange SendBtn ReceiveBtn ReceiveSpBtn SoundCreate MidiDeviceBtn "
     "open1 save1 SaveAs ExitX1 UtilitySetting1 KQ7PatchChangeP1 SendS1 Receive1 MIDIDevice UserScale2 MIDI2 "
-    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup";
+    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup SendPatch SendPatchBtn";
 
 template <typename F>
 void forEachName(std::string_view names, F&& f) {
@@ -79,7 +81,6 @@ constexpr std::size_t kSettingsBeforeSoundCreate = 2;
 
 TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(QString::fromUtf8(ui::kAppTitle));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -113,6 +114,9 @@ TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(pare
                             .output = *output_,
                             .log = *log_},
         [this](ShellEvent event) { applyEnabling(event); });
+    connect(session_.get(), &PatchSession::modifiedChanged, this, &TMainForm::showTitle);
+    connect(session_.get(), &PatchSession::fileNameChanged, this, &TMainForm::showTitle);
+    showTitle();
 
     connect(&services_.midi, &MidiTransport::reportLine, this, [this](const QString& line) { log_->append(line); });
     connect(&services_.midi, &MidiTransport::errorBox, this,
@@ -183,6 +187,21 @@ void TMainForm::applyEnabling(ShellEvent event) {
     }
 }
 
+void TMainForm::showTitle() {
+    // The patch's file name, marked while the patch has unsaved changes; the program's
+    // name alone before the patch has a file.
+    const QString program = QString::fromUtf8(ui::kAppTitle);
+    const QString file = session_->currentFileName();
+    setWindowTitle(file.isEmpty() ? program + QStringLiteral("[*]")
+                                  : QFileInfo(file).fileName() + QStringLiteral("[*] \u2014 ") + program);
+    setWindowModified(session_->hasUnsavedChanges());
+}
+
+void TMainForm::clearProgressWithoutPort() {
+    // Without an output port nothing left the program, whatever the walk counted.
+    if (output_->port() < 0) output_->clear();
+}
+
 QStringList TMainForm::propertyLines() const { return property_->toPlainText().split(QLatin1Char('\n')); }
 
 void TMainForm::UtilitySpBtClick() {
@@ -225,6 +244,7 @@ void TMainForm::SoundCreateClick() {
         services_.prompts.runModal(*soundCreate2_);
         if (soundCreate2_->isAccepted()) {
             session_->chooseAlgorithm(soundCreate2_->algorithmType());
+            clearProgressWithoutPort();
             applyEnabling(ShellEvent::AlgorithmChosen);
         } else {
             applyEnabling(ShellEvent::AlgorithmChoiceCancelled);
@@ -239,7 +259,15 @@ void TMainForm::SoundCreateClick() {
     soundCreate2_->clearAccepted();
 }
 
-void TMainForm::EFFECT_SettingClick() { session_->runDispatcher(); }
+void TMainForm::EFFECT_SettingClick() {
+    session_->runDispatcher();
+    clearProgressWithoutPort();
+}
+
+void TMainForm::SendPatchClick() {
+    session_->sendPatch();
+    clearProgressWithoutPort();
+}
 
 void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     settings::SettingsForm* form = settingsWindows_.find(QString::fromLatin1(entry.window));
@@ -251,13 +279,17 @@ void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     form->opening();
     services_.prompts.runModal(*form);
     const bool accepted = form->isAccepted();
-    if (accepted) output_->send([form](model::MessageSink& output) { form->transmit(output); });
+    if (accepted) {
+        output_->send([form](model::MessageSink& output) { form->transmit(output); });
+        clearProgressWithoutPort();
+    }
     form->closed(accepted);
     form->clearAccepted();
 }
 
 void TMainForm::SendBtnClick() {
     exEdit_->prepareSendMode();
+    if (!messageFileToOpen_.isEmpty()) exEdit_->openFile(std::exchange(messageFileToOpen_, QString()));
     services_.prompts.runModal(*exEdit_);
     if (typed_.sendRequested()) sendTypedMessages(typed_, *output_, *log_);
     exEdit_->finishSendMode();

@@ -88,9 +88,12 @@ public:
     const PatchSession& session() const { return *session_; }
     QStringList propertyLines() const;
 
-    // Opens a patch file named on the command line or handed over by a second start, as
-    // File > Open does, after asking to save unsaved changes.
-    void openPatchFromOutside(const QString& path);
+    // Opens a file named on the command line or handed over by a second start where its
+    // command opens it, told by its extension: a patch (.KQ7, also any other name) as File >
+    // Open does, after asking to save unsaved changes; user scales (.KQU) and a MIDI map
+    // (.KQM) into their windows; a unit setup (.kq7setup) into the settings windows; a
+    // message text (.KQS) in the message window, ready to send.
+    void openFileFromOutside(const QString& path);
 
     // The remembered choices at start-up: the ports chosen again (or named as missing) and
     // the windows where they were; a settings file that could not be used is reported.
@@ -109,6 +112,7 @@ public Q_SLOTS:
     void SoundCreateClick();
     void MidiDeviceBtnClick();
     void EFFECT_SettingClick();
+    void SendPatchClick();
     void SimulatorMonitorClick();
     void SendBtnClick();
     void ReceiveBtnClick();
@@ -142,6 +146,12 @@ private:
     QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
 
     void applyEnabling(ShellEvent event);
+    void openUserScale(const QString& path);
+    void openMidiMap(const QString& path);
+    void openUnitSetup(const QString& path);
+    // The title bar: the patch's file and whether it has unsaved changes.
+    void showTitle();
+    void clearProgressWithoutPort();
     void setReceiveSpBtnDown(bool down);
     // The settings dispatcher: shows the window, sends what OK leaves, restores or resets.
     void runSettingsCommand(const settings::SettingsWindowEntry& entry);
@@ -156,6 +166,7 @@ private:
     std::unique_ptr<RecordFiles> files_;
     std::unique_ptr<PatchSession> session_;
     protocol::TypedMessageBuffer typed_;
+    QString messageFileToOpen_;  // the message window opens it when Send shows it next
     bool patchChanged_ = false;
 
     QTimer* timer1_ = nullptr;

@@ -71,6 +71,8 @@ void TMainForm::buildToolRow(QWidget* central) {
     connect(utility, &QToolButton::clicked, this, &TMainForm::UtilitySpBtClick);
     add(toolButton("PatchChange", "media-skip-forward", QStyle::SP_MediaSkipForward, {}, QStringLiteral("Patch Change")),
         &TMainForm::PatchChangeClick);
+    add(toolButton("SendPatchBtn", "document-send", QStyle::SP_ArrowRight, {}, QStringLiteral("Send patch")),
+        &TMainForm::SendPatchClick);
     add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QCoreApplication::translate("TMainForm", "送信")), &TMainForm::SendBtnClick);
     add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QCoreApplication::translate("TMainForm", "受信")),
         &TMainForm::ReceiveBtnClick);
@@ -206,6 +208,7 @@ void TMainForm::buildMenus() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* run = menuBar()->addMenu(QStringLiteral("Run(&R)"));
+    run->setObjectName(QStringLiteral("RunMenu"));
     QMenu* utility = submenu(run, "UtilitySetting1", QStringLiteral("Utility Setting(&U)"));
     for (const settings::SettingsWindowEntry* u : settings::utilityOrder()) {
         QAction* a = menuItem(utility, u->menuItem, QString::fromLatin1(u->menuCaption));
@@ -214,6 +217,13 @@ void TMainForm::buildMenus() {
     }
     connectItem(menuItem(run, "KQ7PatchChangeP1", QStringLiteral("KQ-7 Patch Change(&P)")),
                 &TMainForm::PatchChangeClick);
+    run->addSeparator();
+    // The status area's EFFECT SETTING item, here too; and the current patch sent as is.
+    QAction* effect = findChild<QAction*>(QStringLiteral("EFFECT_Setting"));
+    effect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    run->addAction(effect);
+    connectItem(menuItem(run, "SendPatch", QStringLiteral("Send patch")), &TMainForm::SendPatchClick)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     run->addSeparator();
     QAction* send = menuItem(run, "SendS1", QStringLiteral("Send(&S)"));
     connect(send, &QAction::triggered, this, &TMainForm::SendBtnClick);

@@ -1,6 +1,8 @@
 // The main window's file commands: patches (.KQ7) go to the patch session; user scales
 // (.KQU) and MIDI maps (.KQM) fill their settings windows.
 
+#include <QFileInfo>
+
 #include "app/main_form.h"
 #include "app/record_files.h"
 #include "model/system_settings.h"
@@ -14,7 +16,21 @@ void TMainForm::SaveBtnClick() { session_->save(); }
 
 void TMainForm::SaveAsBtnClick() { session_->saveAs(); }
 
-void TMainForm::openPatchFromOutside(const QString& path) { session_->openFromOutside(path); }
+void TMainForm::openFileFromOutside(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("kqu")) {
+        openUserScale(path);
+    } else if (suffix == QLatin1String("kqm")) {
+        openMidiMap(path);
+    } else if (suffix == QLatin1String("kq7setup")) {
+        openUnitSetup(path);
+    } else if (suffix == QLatin1String("kqs")) {
+        messageFileToOpen_ = path;
+        SendBtnClick();
+    } else {
+        session_->openFromOutside(path);
+    }
+}
 
 void TMainForm::UserScale_SaveAsClick() {
     auto* form = settingsWindows_.get<settings::TUserScaleForm>();
@@ -23,10 +39,15 @@ void TMainForm::UserScale_SaveAsClick() {
 }
 
 void TMainForm::UserScale_OpenClick() {
+    const QString path = files_->chooseOpenPath(kUserScaleFile);
+    if (!path.isEmpty()) openUserScale(path);
+}
+
+void TMainForm::openUserScale(const QString& path) {
     auto* form = settingsWindows_.get<settings::TUserScaleForm>();
-    files_->openSettings(kUserScaleFile, [form](const model::ParameterStore& store) -> std::optional<std::string> {
+    files_->read(path, kUserScaleFile.kind, [form](const files::Record& record) -> std::optional<std::string> {
         std::string error;
-        const auto values = model::userScaleFromSlots(store, error);
+        const auto values = model::userScaleFromSlots(record.store, error);
         if (!values) return error;
         form->setValues(*values);
         return std::nullopt;
@@ -40,10 +61,15 @@ void TMainForm::MIDI_SaveAsClick() {
 }
 
 void TMainForm::MIDI_OpenClick() {
+    const QString path = files_->chooseOpenPath(kMidiMapFile);
+    if (!path.isEmpty()) openMidiMap(path);
+}
+
+void TMainForm::openMidiMap(const QString& path) {
     auto* form = settingsWindows_.get<settings::TMidiForm>();
-    files_->openSettings(kMidiMapFile, [form](const model::ParameterStore& store) -> std::optional<std::string> {
+    files_->read(path, kMidiMapFile.kind, [form](const files::Record& record) -> std::optional<std::string> {
         std::string error;
-        const auto values = model::midiSettingFromSlots(store, error);
+        const auto values = model::midiSettingFromSlots(record.store, error);
         if (!values) return error;
         form->setValues(*values);
         return std::nullopt;

@@ -15,11 +15,23 @@
 
 namespace kq7::app {
 
-PatchSession::PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent)
-    : parts_(parts), onEvent_(std::move(onEvent)), files_(parts.prompts, parts.log) {}
+PatchSession::PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent, QObject* parent)
+    : QObject(parent), parts_(parts), onEvent_(std::move(onEvent)), files_(parts.prompts, parts.log) {}
 
 void PatchSession::notify(ShellEvent event) {
     if (onEvent_) onEvent_(event);
+}
+
+void PatchSession::setUnsaved(bool unsaved) {
+    if (unsaved == unsaved_) return;
+    unsaved_ = unsaved;
+    Q_EMIT modifiedChanged(unsaved_);
+}
+
+void PatchSession::setCurrentFile(const QString& path) {
+    if (path == currentFile_) return;
+    currentFile_ = path;
+    Q_EMIT fileNameChanged(currentFile_);
 }
 
 void PatchSession::captureDefaults() {
@@ -63,9 +75,7 @@ void PatchSession::runDispatcher() {
         EditorHost& editors = parts_.editors;
         editors.capture(type, store_);
         if (editors.runEditor(type)) {
-            editors.capture(type, store_);
-            showAlgorithm();
-            transmitPatch();
+            sendFromWindow();
         } else {
             editors.restore(type, store_);
             showAlgorithm();
@@ -74,8 +84,20 @@ void PatchSession::runDispatcher() {
             parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定を行うには右クリックして下さい。"));
         }
     }
-    unsaved_ = true;
+    setUnsaved(true);
     notify(ShellEvent::DispatcherRan);
+}
+
+void PatchSession::sendPatch() {
+    if (!model::isValidAlgorithm(algorithmType_)) return;
+    parts_.output.startPatch();
+    sendFromWindow();
+}
+
+void PatchSession::sendFromWindow() {
+    parts_.editors.capture(algorithmType_, store_);
+    showAlgorithm();
+    transmitPatch();
 }
 
 void PatchSession::transmitPatch() {
@@ -106,13 +128,16 @@ bool PatchSession::saveAs() {
     const files::Record record = currentPatchRecord();
     const QString path = files_.chooseSavePath(kPatchFile);
     if (path.isEmpty() || !files_.write(path, record)) return false;
-    currentFile_ = path;
-    unsaved_ = false;
+    setCurrentFile(path);
+    setUnsaved(false);
     notify(ShellEvent::SavedAs);
     return true;
 }
 
-void PatchSession::save() { files_.write(currentFile_, currentPatchRecord()); }
+void PatchSession::save() {
+    // The file holds the patch now: nothing is left unsaved.
+    if (files_.write(currentFile_, currentPatchRecord())) setUnsaved(false);
+}
 
 void PatchSession::open() {
     const QString path = files_.chooseOpenPath(kPatchFile);
@@ -128,7 +153,7 @@ void PatchSession::openFromOutside(const QString& path) {
 void PatchSession::openFile(const QString& path) {
     const auto record = files_.read(path, files::RecordKind::Patch);
     if (!record) return;
-    currentFile_ = path;
+    setCurrentFile(path);
     algorithmType_ = record->head;
     store_ = record->store;
     parts_.editors.restore(algorithmType_, store_);

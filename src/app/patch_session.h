@@ -4,6 +4,7 @@
 // user does with it: choose an algorithm, edit it in its window and send it, open and
 // save it. The main window shows it and passes its commands here.
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -23,7 +24,8 @@ class OutputProgress;
 class PatchTransmitter;
 class StatusLog;
 
-class PatchSession {
+class PatchSession : public QObject {
+    Q_OBJECT
 public:
     struct Parts {
         ui::Prompts& prompts;
@@ -34,7 +36,7 @@ public:
         StatusLog& log;
     };
     // `onEvent` hears the moments that change which commands are usable.
-    explicit PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent = {});
+    explicit PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent = {}, QObject* parent = nullptr);
 
     int algorithmType() const { return algorithmType_; }
     bool hasUnsavedChanges() const { return unsaved_; }
@@ -50,6 +52,8 @@ public:
     void chooseAlgorithm(int algorithmType);
     // The effect setting: the editor window of the current algorithm; OK sends the patch.
     void runDispatcher();
+    // The current patch as its window holds it, sent as the effect setting's OK sends it.
+    void sendPatch();
 
     enum class SaveAnswer { NothingToSave, Saved, NotSaved, Declined };
     // Before unsaved changes would be left: "Yes" saves them under a chosen name.
@@ -65,11 +69,19 @@ public:
     // The window holds the current values; the store gets them first.
     files::Record currentPatchRecord();
 
+Q_SIGNALS:
+    // The unsaved-changes flag or the patch's file changed.
+    void modifiedChanged(bool unsaved);
+    void fileNameChanged(const QString& path);
+
 private:
     void sendAlgorithmType();
     void showAlgorithm();
+    void sendFromWindow();
     void transmitPatch();
     void notify(ShellEvent event);
+    void setUnsaved(bool unsaved);
+    void setCurrentFile(const QString& path);
 
     Parts parts_;
     std::function<void(ShellEvent)> onEvent_;

@@ -65,11 +65,4 @@ void RecordFiles::saveSettingsAs(const RecordFileKind& kind,
     if (!path.isEmpty()) write(path, record);
 }
 
-void RecordFiles::openSettings(const RecordFileKind& kind,
-                               const std::function<std::optional<std::string>(const model::ParameterStore&)>& take) {
-    const QString path = chooseOpenPath(kind);
-    if (path.isEmpty()) return;
-    read(path, kind.kind, [&](const files::Record& record) { return take(record.store); });
-}
-
 }  // namespace kq7::app

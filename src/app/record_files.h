@@ -43,10 +43,8 @@ public:
         const std::function<std::optional<std::string>(const files::Record&)>& take = {});
 
     // User scales and MIDI maps: a record whose slots hold a window's values (the other
-    // slots 0). Opening one gives the slots to `take` and leaves the patch alone.
+    // slots 0). Opening one (read) gives the record to `take` and leaves the patch alone.
     void saveSettingsAs(const RecordFileKind& kind, const std::function<void(model::ParameterStore&)>& toSlots);
-    void openSettings(const RecordFileKind& kind,
-                      const std::function<std::optional<std::string>(const model::ParameterStore&)>& take);
 
     // The reports of every file command.
     void reportError(const std::string& error);

@@ -47,7 +47,10 @@ void TMainForm::SaveUnitSetupClick() {
 
 void TMainForm::OpenUnitSetupClick() {
     const QString path = ui::chooseOpenFile(services_.prompts, kSetupDialog);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openUnitSetup(path);
+}
+
+void TMainForm::openUnitSetup(const QString& path) {
     const files::UnitSetupRead read = files::readUnitSetupFile(path.toStdString());
     if (!read) {
         files_->reportError(read.error);

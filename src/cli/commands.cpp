@@ -1,13 +1,35 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "cli/command_list.h"
 #include "cli/command_table.h"
 #include "kq7_version.h"
+#include "model/algorithms.h"
 
 namespace kq7::cli {
+
+namespace {
+
+// The 36 algorithms by number, as the sound-create wizard lists them.
+std::vector<Choice> algorithmChoices() {
+    std::vector<Choice> choices;
+    for (const model::Algorithm& a : model::algorithms())
+        choices.push_back({std::to_string(a.type), std::string(a.listName)});
+    return choices;
+}
+
+const OptionValues kOutputPort{.option = "--port", .value = "NAME", .listedBy = "ports --names out"};
+const OptionValues kInputPort{.option = "--port", .value = "NAME", .listedBy = "ports --names in"};
+
+}  // namespace
+
+std::string choiceLine(const Choice& choice) {
+    const std::size_t width = 2;
+    return std::string(width - std::min(width, choice.value.size()), ' ') + choice.value + "  " + choice.meaning;
+}
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
@@ -17,16 +39,21 @@ const std::vector<Command>& commands() {
          exportCommand},
         {"new", "new --algorithm N [-o FILE.KQ7]",
          "a patch file with the defaults of algorithm N's editor window (to standard output without -o)",
-         newCommand},
+         newCommand,
+         {{.option = "--algorithm", .value = "N", .choices = algorithmChoices()}}},
         {"show", "show PATCH.KQ7", "the patch as its editor window shows it, one control a line", showCommand},
-        {"ports", "ports", "list the MIDI input and output ports with their index and MIDI system", portsCommand},
+        {"ports", "ports [--names in|out]",
+         "list the MIDI input and output ports with their index and MIDI system (--names: only the names of the "
+         "inputs or the outputs, one a line)",
+         portsCommand},
         {"send", "send PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup --port NAME|INDEX [--interval-ms N] [--settle-ms N]",
          "send a patch (or a user-scale or MIDI map file, or a unit setup) to a MIDI output (default gap 20 ms between messages, 200 ms after the algorithm type)",
-         sendCommand},
+         sendCommand, {kOutputPort}},
         {"send-syx", "send-syx FILE --port NAME|INDEX [--interval-ms N]",
-         "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand},
+         "send every message of a .syx file or of a hexadecimal message text (.KQS)", sendSyxCommand, {kOutputPort}},
         {"receive", "receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]",
-         "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand},
+         "capture system-exclusive messages from a MIDI input (default: 1 message, 30 s)", receiveCommand,
+         {kInputPort}},
         {"decode", "decode [FILE|-] [--algorithm N]",
          "explain every message of a .syx file, a message text (.KQS) or standard input, one line a message",
          decodeCommand},
@@ -59,7 +86,14 @@ void printHelp(std::ostream& out) {
     out << "Usage: kq7-tool COMMAND [ARGS]\n"
            "The command-line companion of the KQ-7 Editor.\n\n"
            "Commands:\n";
-    for (const auto& c : commands()) out << "  " << c.synopsis << "\n      " << c.description << '\n';
+    for (const auto& c : commands()) {
+        out << "  " << c.synopsis << "\n      " << c.description << '\n';
+        for (const OptionValues& v : c.values) {
+            if (v.choices.empty()) continue;
+            out << "      " << v.value << " is one of:\n";
+            for (const Choice& choice : v.choices) out << "      " << choiceLine(choice) << '\n';
+        }
+    }
     out << "\nOptions:\n";
     for (const auto& o : toolOptions()) out << "  " << o.name << "\n      " << o.description << '\n';
     out << "\nExit status:\n";

@@ -125,8 +125,15 @@ std::string manualPage(std::string_view page, std::string_view version) {
     std::istringstream in{std::string(page)};
     for (std::string line; std::getline(in, line);) {
         if (line == "@COMMANDS@") {
-            for (const auto& c : commands())
+            for (const auto& c : commands()) {
                 out << ".TP\n" << troffSynopsis(c.synopsis) << '\n' << troffText(c.description) << '\n';
+                for (const OptionValues& v : c.values) {
+                    if (v.choices.empty()) continue;
+                    out << ".RS\n.PP\n\\fI" << troffText(v.value) << "\\fR is one of:\n.PP\n.nf\n";
+                    for (const Choice& choice : v.choices) out << troffText(choiceLine(choice)) << '\n';
+                    out << ".fi\n.RE\n";
+                }
+            }
         } else if (line == "@OPTIONS@") {
             for (const auto& o : toolOptions())
                 out << ".TP\n\\fB" << troffText(o.name) << "\\fR\n" << troffText(o.description) << '\n';
@@ -147,6 +154,32 @@ std::string bashCompletion() {
 
     std::ostringstream out;
     out << "# bash completion for kq7-tool, made from the tool's command table.\n"
+           "\n"
+           "# The choices (\"VALUE  MEANING\") whose value starts with what is typed: shown with their\n"
+           "# meaning while several are left, the value alone once one is.\n"
+           "_kq7_tool_choices() {\n"
+           "    local cur=$1 choice\n"
+           "    shift\n"
+           "    for choice in \"$@\"; do\n"
+           "        [[ ${choice%%  *} == \"$cur\"* ]] && COMPREPLY+=(\"$choice\")\n"
+           "    done\n"
+           "    if [ ${#COMPREPLY[@]} -eq 1 ]; then COMPREPLY=(\"${COMPREPLY[0]%%  *}\"); fi\n"
+           "}\n"
+           "\n"
+           "# The lines kq7-tool prints when run with the given arguments (the port names), quoted\n"
+           "# for the shell.\n"
+           "_kq7_tool_listed() {\n"
+           "    local cur=$1 typed line tool=${COMP_WORDS[0]}\n"
+           "    shift\n"
+           "    [[ $tool == \"~/\"* ]] && tool=$HOME/${tool#\"~/\"}\n"
+           "    typed=${cur//\\\\/}\n"
+           "    typed=${typed#[\\\"\\']}\n"
+           "    local IFS=$'\\n'\n"
+           "    for line in $(\"$tool\" \"$@\" 2>/dev/null); do\n"
+           "        [[ $line == \"$typed\"* ]] && COMPREPLY+=(\"$(printf '%q' \"$line\")\")\n"
+           "    done\n"
+           "}\n"
+           "\n"
            "_kq7_tool() {\n"
            "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
            "    COMPREPLY=()\n"
@@ -165,7 +198,16 @@ std::string bashCompletion() {
             out << "        case $prev in\n";
             for (const auto& [option, values] : syntax.optionValues) {
                 out << "        " << option << ")\n";
-                if (namesFile(values))
+                const auto known = std::find_if(c.values.begin(), c.values.end(),
+                                                [&](const OptionValues& v) { return option == v.option; });
+                if (known != c.values.end() && !known->choices.empty()) {
+                    out << "            _kq7_tool_choices \"$cur\"";
+                    for (const Choice& choice : known->choices)
+                        out << " '" << choice.value << "  " << choice.meaning << "'";
+                    out << '\n';
+                } else if (known != c.values.end() && known->listedBy) {
+                    out << "            _kq7_tool_listed \"$cur\" " << known->listedBy << '\n';
+                } else if (namesFile(values))
                     out << "            compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\"))\n";
                 else if (!isPlaceholder(values.front()))
                     out << "            COMPREPLY=($(compgen -W \"" << joined(values) << "\" -- \"$cur\"))\n";

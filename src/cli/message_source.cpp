@@ -1,7 +1,10 @@
 #include "cli/message_source.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 
 #include "files/atomic_file.h"
 #include "files/text_file.h"
@@ -38,6 +41,22 @@ MessageSource fromBytes(std::vector<std::uint8_t> data, const std::string& name)
     return source;
 }
 
+// The files that hold values, not messages, by their extension (in any case): what reads
+// them instead.
+std::optional<std::string> notMessages(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string exporting = "'kq7-tool export " + path + "' gives the messages the editor sends for it";
+    if (extension == ".kq7")
+        return path + ": is a patch file, not messages: 'kq7-tool show " + path + "' prints it as its window shows it, " +
+               exporting;
+    if (extension == ".kqu") return path + ": is a user-scale file, not messages: " + exporting;
+    if (extension == ".kqm") return path + ": is a MIDI map file, not messages: " + exporting;
+    if (extension == ".kq7setup") return path + ": is a unit setup, not messages: " + exporting;
+    return std::nullopt;
+}
+
 }  // namespace
 
 MessageSource readMessageSource(const std::string& path, std::istream& in) {
@@ -52,6 +71,7 @@ MessageSource readMessageSource(const std::string& path, std::istream& in) {
     files::FileBytes file = files::readFileBytes(path, kMessageFileLimit);
     if (!file.ok()) return {.error = file.error};
     if (file.tooLarge) return {.error = files::fileError(path, tooLarge.substr(1))};
+    if (auto error = notMessages(path)) return {.error = *error};
     return fromBytes(std::move(file.data), path);
 }
 

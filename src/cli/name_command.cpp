@@ -17,7 +17,12 @@ int nameCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const model::PatchNameCheck check = model::checkPatchName(parsed.positional.front());
     if (!check.accepted) {
-        for (const std::string& line : check.report) err << line << '\n';
+        // The tool's own lines: the window's check report is written for the window.
+        for (const int position : check.refused)
+            err << "character " << position << " '" << check.characters[static_cast<std::size_t>(position - 1)]
+                << "' is not one the unit can show\n";
+        if (check.length > static_cast<std::size_t>(model::kPatchNameLength))
+            err << "the name has " << check.length << " characters; the unit takes " << model::kPatchNameLength << '\n';
         return failure(err, "the unit cannot show this name: 13 characters at most, each from blank to '}'");
     }
     model::MessageRecorder recorder;

@@ -17,10 +17,19 @@ void listPorts(std::ostream& out, const char* title, const QStringList& names, a
 }  // namespace
 
 int portsCommand(const Args& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) return usageError(err, "ports takes no arguments");
+    const bool namesOnly = !args.empty() && args.front() == "--names";
+    if (namesOnly && (args.size() != 2 || (args[1] != "in" && args[1] != "out")))
+        return usageError(err, "--names needs 'in' or 'out': ports --names in|out");
+    if (!namesOnly && !args.empty()) return usageError(err, "unknown argument '" + args.front() + "' for ports");
     midi::MidiService service;
-    listPorts(out, "Input ports:", service.inputPortNames(), [&](int i) { return service.inputPortApi(i); });
-    listPorts(out, "Output ports:", service.outputPortNames(), [&](int i) { return service.outputPortApi(i); });
+    if (namesOnly) {
+        // For scripts and the shell's completion: the names alone, one a line.
+        for (const QString& name : args[1] == "in" ? service.inputPortNames() : service.outputPortNames())
+            out << name.toStdString() << '\n';
+    } else {
+        listPorts(out, "Input ports:", service.inputPortNames(), [&](int i) { return service.inputPortApi(i); });
+        listPorts(out, "Output ports:", service.outputPortNames(), [&](int i) { return service.outputPortApi(i); });
+    }
     for (const QString& problem : service.portProblems()) err << problem.toStdString() << '\n';
     return kExitOk;
 }

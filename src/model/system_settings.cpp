@@ -233,6 +233,7 @@ std::vector<Character> characters(std::string_view text) {
 PatchNameCheck checkPatchName(std::string_view text) {
     PatchNameCheck check;
     std::vector<Character> chars = characters(text);
+    check.length = chars.size();
     check.padded = std::string(text);
     while (chars.size() < static_cast<std::size_t>(kPatchNameLength)) {
         chars.push_back({U' ', " "});
@@ -248,6 +249,7 @@ PatchNameCheck checkPatchName(std::string_view text) {
             check.report.push_back("HIT!= " + c.bytes + " :\t" + position + std::string(patch_name_text::kNameCharOk));
         } else {
             check.accepted = false;
+            check.refused.push_back(i + 1);
             check.report.push_back("NO! : " + position + std::string(patch_name_text::kNameCharBad));
         }
     }

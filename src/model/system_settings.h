@@ -214,6 +214,8 @@ struct PatchNameCheck {
     std::vector<std::string> report;       // one line per position, then any line about the length
     std::array<int, kPatchNameLength> codes{};  // table index of each character, 0..93 (code − 0x20)
     std::array<std::string, kPatchNameLength> characters;  // each position's character (UTF-8)
+    std::vector<int> refused;              // the positions (1..13) whose character the unit cannot show
+    std::size_t length = 0;                // characters in the text
 };
 PatchNameCheck checkPatchName(std::string_view text);
 

@@ -280,24 +280,28 @@ void TExEditForm::OpenClick() {
     const QString path = ui::chooseOpenFile(
         prompts_, {.filter = openFilter() + QStringLiteral(";;") + syxFilter(), .fileName = kNewFileName, .defaultSuffix = {}},
         [this] { askToSaveUnsavedText(); });
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openFile(path);
+}
+
+bool TExEditForm::openFile(const QString& path) {
     if (isSyx(path)) {
         const files::FileBytes read = files::readFileBytes(toPath(path), files::kTextFileLimit);
         if (!read.ok() || read.tooLarge) {
             prompts_.error(read.ok() ? QCoreApplication::translate("TExEditForm", "%1: a .syx file larger than %2 bytes is not opened").arg(path).arg(files::kTextFileLimit)
                                      : QString::fromStdString(read.error));
-            return;
+            return false;
         }
         // Each message from a line of its own, 16 bytes a line, as a reception shows it.
         loadFile(path, QString::fromStdString(protocol::hexMessageLines(read.data)));
-        return;
+        return true;
     }
     const files::TextRead read = files::readTextFile(toPath(path));
     if (!read) {
         prompts_.error(QString::fromStdString(read.error));
-        return;
+        return false;
     }
     loadFile(path, QString::fromStdString(*read.text));
+    return true;
 }
 
 void TExEditForm::loadFile(const QString& path, const QString& text) {

@@ -38,6 +38,9 @@ public:
     void finishSendMode();
     void prepareViewMode(const QString& receivedText);
     void finishViewMode();
+    // Opens a message text as Open does once its file is chosen; false when it could not
+    // be read (the reason is shown).
+    bool openFile(const QString& path);
 
     // The algorithm the decoded view starts from (the patch's), asked each time it decodes.
     void setAlgorithmSource(std::function<int()> algorithm);

@@ -15,6 +15,7 @@
 #include "app/midi_device_form.h"
 #include "app/patch_select_form.h"
 #include "app/sound_create_forms.h"
+#include "kq7_version.h"
 #include "shell_fakes.h"
 #include <gtest/gtest.h>
 
@@ -231,7 +232,8 @@ TEST(AboutBox, ShowsTheMachineFacts) {
     TAboutBox box(facts);
     EXPECT_EQ(box.windowTitle(), "ﾊﾞｰｼﾞｮﾝ情報");
     const std::pair<const char*, QString> values[] = {
-        {"ProductName", "KQ-7 Editor   version 1.0"}, {"Win_Version", facts.version},
+        // The build's one version, as --version and the package give it.
+        {"ProductName", "KQ-7 Editor   version " KQ7_VERSION}, {"Win_Version", facts.version},
         {"Build_Number", facts.build},                 {"Computer_Name", host},
         {"User_Name", user},                           {"Memory", "524288KB"},
         {"LicenseLabel", "License GPLv3+: GNU GPL version 3 or later"},

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -340,6 +341,74 @@ TEST_F(FileCommandsTest, AUnitSetupIsSavedAsTextOpenedIntoEveryWindowAndSentWhol
 namespace kq7::app::testing {
 namespace {
 
+// Each of the five file types the desktop hands the editor (by any case of its
+// extension) opens where its own command opens it.
+TEST_F(FileCommandsTest, EveryFileTypeFromOutsideOpensWhereItsCommandOpensIt) {
+    auto* scales = form->findChild<settings::TUserScaleForm*>("TUserScaleForm");
+    auto* midiForm = form->findChild<settings::TMidiForm*>("TMidiForm");
+    auto* contrast = form->findChild<settings::TContrastForm*>("TContrastForm");
+    model::UserScaleSetting scale;
+    scale.items[5] = 40;
+    scales->setValues(scale);
+    model::MidiSetting map;
+    map.channel = 9;
+    midiForm->setValues(map);
+    contrast->setValues({.contrast = 6});
+    const QString patch = path("Lead.KQ7"), scaleFile = path("Scales.KQU"), mapFile = path("Map.Kqm"),
+                  setupFile = path("Gig.KQ7SETUP"), textFile = path("Dump.KQS");
+    saveAs(patch);
+    prompts.saveNames.push_back(scaleFile);
+    form->UserScale_SaveAsClick();
+    prompts.saveNames.push_back(mapFile);
+    form->MIDI_SaveAsClick();
+    prompts.saveNames.push_back(setupFile);
+    form->SaveUnitSetupClick();
+    const QString messages = "F0 41 00 00 23 12 20 01 24 00 01 3A F7";
+    writeAll(textFile, messages.toUtf8());
+    // Other values everywhere, then each file from outside.
+    createSound(3, [](auto&) { return true; });
+    prompts.answers.push_back(false);  // the new sound is not saved before the patch opens
+    scales->setValues({});
+    midiForm->setValues({});
+    contrast->setValues({.contrast = 1});
+    QString shownText, shownTitle;
+    prompts.windows.push_back({"TExEditForm", [&](QDialog& d) {
+                                   shownText = d.findChild<QPlainTextEdit*>("EXM_Memo")->toPlainText();
+                                   shownTitle = d.windowTitle();
+                                   click(d, "CloseBt");
+                               }});
+
+    struct Case {
+        const QString& file;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {patch,
+         [&] {
+             EXPECT_EQ(form->session().algorithmType(), 0);
+             EXPECT_EQ(form->session().currentFileName(), patch);
+         }},
+        {scaleFile, [&] { EXPECT_EQ(scales->values(), scale); }},
+        {mapFile, [&] { EXPECT_EQ(midiForm->values(), map); }},
+        {setupFile, [&] { EXPECT_EQ(contrast->values().contrast, 6); }},
+        {textFile,
+         [&] {
+             EXPECT_EQ(shownText, messages);
+             EXPECT_EQ(shownTitle, textFile);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        form->openFileFromOutside(c.file);
+        c.expect();
+        if (&c.file != &textFile) {
+            EXPECT_EQ(property().last(), c.file + "を開きました．");
+        }
+    }
+    EXPECT_EQ(midi.sent.size(), 1u + 4 + 1 + 4) << "two sounds; opening sends nothing";
+    expectScriptDone();
+}
+
 // A patch named on the command line or handed over by a second start: opened as Open
 // does, but unsaved edits are offered for saving first.
 TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
@@ -364,7 +433,7 @@ TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
         prompts.calls.clear();
         prompts.answers.push_back(c.answer);
         if (c.saveAs) prompts.saveNames.push_back(*c.saveAs ? path(c.saveAs) : QString());
-        form->openPatchFromOutside(file);
+        form->openFileFromOutside(file);
         EXPECT_EQ(prompts.textsOf("question"), QStringList{"設定が変更されています保存しますか？"}) << c.what;
         EXPECT_EQ(form->session().algorithmType(), c.opens ? 0 : 3) << c.what;
         if (c.saveAs && *c.saveAs) {
@@ -376,7 +445,7 @@ TEST_F(FileCommandsTest, AFileFromOutsideAsksToSaveUnsavedChangesFirst) {
     // Nothing unsaved: nothing asked.
     saveAs(path("saved.kq7"));
     prompts.calls.clear();
-    form->openPatchFromOutside(file);
+    form->openFileFromOutside(file);
     EXPECT_TRUE(prompts.calls.empty());
     EXPECT_EQ(form->session().currentFileName(), file);
 }

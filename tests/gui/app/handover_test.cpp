@@ -53,7 +53,7 @@ TEST_F(HandoverTest, AFileGivenToASecondStartOpensInTheRunningCopy) {
     const QString patch = writePatch("lead.KQ7", 3);
     // The second start may be given the file relative to its own working folder.
     for (const QString& argument : {patch, QStringLiteral("lead.KQ7")}) {
-        first.mainForm->openPatchFromOutside(writePatch("other.KQ7", 0));
+        first.mainForm->openFileFromOutside(writePatch("other.KQ7", 0));
         ASSERT_EQ(first.mainForm->session().algorithmType(), 0);
 
         QProcess second;

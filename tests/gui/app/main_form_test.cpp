@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
@@ -49,13 +54,13 @@ TEST_F(ShellTest, CommandsBecomeUsableAsTheRunGoesOn) {
          },
          QString(atStart) + " " + withPorts},
         {"sound created, editor closed with OK", [&] { createSound(0, [](auto&) { return true; }); },
-         QString(atStart) + " " + withPorts + " EFFECT_Setting SaveAs SaveAsBtn"},
+         QString(atStart) + " " + withPorts + " EFFECT_Setting SendPatch SendPatchBtn SaveAs SaveAsBtn"},
         {"saved as",
          [&] {
              prompts.saveNames.push_back(file);
              form->SaveAsBtnClick();
          },
-         QString(atStart) + " " + withPorts + " EFFECT_Setting SaveAs SaveAsBtn save1 SaveBtn"},
+         QString(atStart) + " " + withPorts + " EFFECT_Setting SendPatch SendPatchBtn SaveAs SaveAsBtn save1 SaveBtn"},
         {"editor cancelled, then saving declined and the algorithm choice cancelled",
          [&] {
              editors.sessions.push_back([](auto&) { return false; });
@@ -75,7 +80,7 @@ TEST_F(ShellTest, CommandsBecomeUsableAsTheRunGoesOn) {
              prompts.openNames.push_back(file);
              form->OpenBtnClick();
          },
-         QString(atStart) + " " + withPorts + " SaveAs SaveAsBtn EFFECT_Setting save1 SaveBtn"},
+         QString(atStart) + " " + withPorts + " SaveAs SaveAsBtn EFFECT_Setting SendPatch SendPatchBtn save1 SaveBtn"},
     };
     for (const Step& step : steps) {
         step.act();
@@ -112,13 +117,15 @@ TEST_F(ShellTest, MenusCarryTheStandardShortcutsAndToolButtonsTheirHints) {
         {"save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"ExitX1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"EFFECT_Setting", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"SendPatch", QKeySequence(Qt::CTRL | Qt::Key_Return)},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(form->findChild<QAction*>(name)->shortcut(), keys) << name;
     const std::pair<const char*, const char*> hints[] = {
         {"OpenBtn", "ﾌｧｲﾙを開く"}, {"SaveBtn", "上書き保存"}, {"SaveAsBtn", "名前を付けて保存"},
         {"UtilitySpBt", "Utility Setting"}, {"PatchChange", "Patch Change"}, {"SendBtn", "送信"},
-        {"ReceiveBtn", "受信"}, {"ReceiveSpBtn", "受信開始"},
+        {"ReceiveBtn", "受信"}, {"ReceiveSpBtn", "受信開始"}, {"SendPatchBtn", "Send patch"},
     };
     for (const auto& [name, hint] : hints) {
         auto* b = form->findChild<QToolButton*>(name);
@@ -151,8 +158,8 @@ TEST_F(ShellTest, EnabledAndDisabledToolButtonsDifferAtAGlance) {
         if (!contrasts.empty()) ink.lines = contrasts[contrasts.size() * 9 / 10];
         return ink;
     };
-    for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendBtn", "ReceiveBtn",
-                             "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
+    for (const char* name : {"OpenBtn", "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange", "SendPatchBtn", "SendBtn",
+                             "ReceiveBtn", "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn"}) {
         const QIcon icon = form->findChild<QToolButton*>(name)->icon();
         const Ink normal = ink(icon, QIcon::Normal), disabled = ink(icon, QIcon::Disabled);
         EXPECT_GE(normal.lines, 100) << name << ": an enabled icon is not pale";
@@ -358,11 +365,13 @@ TEST_F(ShellTest, EachWindowsTitleIsItsCaption) {
         QWidget* window = QString::fromLatin1(name) == "TMainForm" ? form.get() : form->findChild<QWidget*>(name);
         ASSERT_NE(window, nullptr) << name;
         if (window->layout()) window->layout()->activate();  // its size, as when shown
-        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(title)) << name;
+        window->winId();  // the title as the window manager is given it
+        const QString shown = window->windowHandle()->title();
+        EXPECT_EQ(shown, QString::fromUtf8(title)) << name;
         // A title bar's bold caption beside its icon and three buttons (about 100 pixels).
         QFont bold = window->font();
         bold.setBold(true);
-        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 100, window->width())
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown) + 100, window->width())
             << name << ": the whole title is readable in the title bar";
     }
 }
@@ -479,6 +488,178 @@ TEST_F(ShellTest, OutputOpenFailureIsShownOncePerOperationAndNothingIsSent) {
     EXPECT_EQ(prompts.callsOf("error").size(), 2u) << "algorithm message and patch: one box each";
     EXPECT_TRUE(form->propertyLines().contains("MIDI ERROR No.2"));
     EXPECT_TRUE(midi.sent.empty());
+    expectScriptDone();
+}
+
+// Run > Send patch, its tool button and its keys send the patch the window holds: the
+// messages EFFECT SETTING's OK sends, without showing the window or marking the patch
+// changed. After File > Open that is the opened file's patch.
+TEST_F(ShellTest, SendPatchSendsWhatTheEffectSettingsOkSends) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lead.kq7");
+    choosePorts(-1, 1);
+    form->show();
+    // Keys as the user presses them in the main window (the dialogs shown meanwhile took
+    // the focus away).
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        QTest::keyClick(form.get(), key, modifiers);
+    };
+    createSound(3, [](FakeEditors::Controls& c) {
+        c[1] = 77;
+        return true;
+    });
+    prompts.saveNames.push_back(file);
+    form->SaveAsBtnClick();
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+
+    midi.sent.clear();
+    editors.sessions.push_back([](auto&) { return true; });
+    form->EFFECT_SettingClick();
+    const auto okSent = midi.sent;
+    const QStringList okLog = property();
+    ASSERT_EQ(okSent.size(), 4u);
+    EXPECT_EQ(okSent[1], patchMessage(1, 77));
+    form->SaveBtnClick();
+    ASSERT_FALSE(form->session().hasUnsavedChanges());
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Run > Send patch", [&] { form->findChild<QAction*>("SendPatch")->trigger(); }},
+        {"the tool button", [&] { form->findChild<QToolButton*>("SendPatchBtn")->click(); }},
+        {"Ctrl+Return", [&] { press(Qt::Key_Return, Qt::ControlModifier); }},
+        {"Ctrl+Enter on the keypad", [&] { press(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier); }},
+    };
+    for (const Case& c : cases) {
+        midi.sent.clear();
+        bar->setValue(0);
+        const std::size_t shown = editors.shown.size();
+        const bool unsaved = form->session().hasUnsavedChanges();
+        c.act();
+        EXPECT_EQ(midi.sent, okSent) << c.what;
+        EXPECT_EQ(property(), okLog) << c.what;
+        EXPECT_EQ(editors.shown.size(), shown) << c.what << ": the editor window is not shown";
+        EXPECT_EQ(form->session().hasUnsavedChanges(), unsaved) << c.what;
+        EXPECT_EQ(bar->value(), 40) << c.what;
+    }
+
+    // Another sound, then the saved patch opened: its messages go.
+    createSound(0, [](auto&) { return true; });
+    prompts.openNames.push_back(file);
+    form->OpenBtnClick();
+    midi.sent.clear();
+    form->findChild<QAction*>("SendPatch")->trigger();
+    EXPECT_EQ(midi.sent, okSent) << "after File > Open";
+
+    // Ctrl+E opens EFFECT SETTING from the Run menu as the status area's item does.
+    editors.sessions.push_back([](auto&) { return false; });
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(editors.shown.back(), 3);
+    const QList<QAction*> inRunMenu = form->findChild<QMenu*>("RunMenu")->actions();
+    EXPECT_TRUE(inRunMenu.contains(form->findChild<QAction*>("EFFECT_Setting")));
+    EXPECT_TRUE(inRunMenu.contains(form->findChild<QAction*>("SendPatch")));
+    expectScriptDone();
+}
+
+// The title bar: the program's name until the patch has a file, then the file's name
+// before it; marked while the patch has changes that are not saved.
+TEST_F(ShellTest, TheTitleBarNamesThePatchFileAndMarksUnsavedChanges) {
+    QTemporaryDir dir;
+    choosePorts(-1, 1);
+    form->winId();
+    auto title = [&] { return form->windowHandle()->title(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString title;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, "KQ-7 Editor"},
+        {"a new sound, not saved", [&] { createSound(0, [](auto&) { return true; }); }, "KQ-7 Editor*"},
+        {"saved as",
+         [&] {
+             prompts.saveNames.push_back(dir.filePath("Lead.KQ7"));
+             form->SaveAsBtnClick();
+         },
+         "Lead.KQ7 \u2014 KQ-7 Editor"},
+        {"edited again",
+         [&] {
+             editors.sessions.push_back([](auto&) { return false; });
+             form->EFFECT_SettingClick();
+         },
+         "Lead.KQ7* \u2014 KQ-7 Editor"},
+        {"saved", [&] { form->SaveBtnClick(); }, "Lead.KQ7 \u2014 KQ-7 Editor"},
+        {"saved under another name",
+         [&] {
+             prompts.saveNames.push_back(dir.filePath("Copy.KQ7"));
+             form->SaveAsBtnClick();
+         },
+         "Copy.KQ7 \u2014 KQ-7 Editor"},
+        {"the first opened again",
+         [&] {
+             prompts.openNames.push_back(dir.filePath("Lead.KQ7"));
+             form->OpenBtnClick();
+         },
+         "Lead.KQ7 \u2014 KQ-7 Editor"},
+        {"a save that fails leaves the mark",
+         [&] {
+             editors.sessions.push_back([](auto&) { return true; });
+             form->EFFECT_SettingClick();
+             ASSERT_TRUE(QFile::remove(dir.filePath("Lead.KQ7")));
+             ASSERT_TRUE(QDir().mkdir(dir.filePath("Lead.KQ7")));
+             form->SaveBtnClick();
+         },
+         "Lead.KQ7* \u2014 KQ-7 Editor"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(title(), step.title) << step.what;
+    }
+    EXPECT_EQ(prompts.callsOf("error").size() + prompts.callsOf("message").size(), 1u) << "the failed save";
+    prompts.calls.clear();
+}
+
+// With no output port chosen (a patch opened from the command line before the port
+// dialog), a send says so and leaves the bar empty: nothing left the program.
+TEST_F(ShellTest, WithNoOutputPortASendLeavesTheBarEmpty) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("opened.kq7");
+    {
+        QFile patch(file);
+        ASSERT_TRUE(patch.open(QIODevice::WriteOnly));
+        patch.write(QByteArray(2052, '\0'));
+    }
+    form->openFileFromOutside(file);
+    ASSERT_TRUE(form->isCommandEnabled("SendPatch"));
+    auto* bar = form->findChild<QProgressBar*>("ProgressBar1");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"EFFECT SETTING, OK",
+         [&] {
+             editors.sessions.push_back([](auto&) { return true; });
+             form->EFFECT_SettingClick();
+         }},
+        {"Send patch", [&] { form->findChild<QAction*>("SendPatch")->trigger(); }},
+        {"a settings window's OK",
+         [&] {
+             prompts.windows.push_back({"TNumberUDForm", [](QDialog& d) { click(d, "Ok_BitBtn"); }});
+             form->findChild<QToolButton*>("NumberUDBt")->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        prompts.calls.clear();
+        c.act();
+        EXPECT_EQ(prompts.textsOf("error"), QStringList{"No MIDI output port is chosen."}) << c.what;
+        EXPECT_EQ(bar->value(), 0) << c.what;
+        EXPECT_TRUE(midi.sent.empty()) << c.what;
+    }
     expectScriptDone();
 }
 

@@ -11,7 +11,7 @@ const QStringList kAllCommands{
     "OpenBtn",   "SaveBtn", "SaveAsBtn", "UtilitySpBt", "PatchChange",     "SendBtn",          "ReceiveBtn",
     "ReceiveSpBtn", "SoundCreate", "MidiDeviceBtn", "open1", "save1", "SaveAs", "ExitX1", "UtilitySetting1",
     "KQ7PatchChangeP1", "SendS1", "Receive1", "MIDIDevice", "UserScale2", "MIDI2", "ContensC1", "KQ7Editor1",
-    "EFFECT_Setting"};
+    "EFFECT_Setting", "SendPatch", "SendPatchBtn"};
 
 void ShellTest::SetUp() {
     form = std::make_unique<TMainForm>(services());

@@ -150,6 +150,21 @@ TEST(ToolPorts, ListsTheSimulatedUnitAmongInputsAndOutputs) {
     EXPECT_NE(o.out.find("Input ports:"), std::string::npos);
     EXPECT_NE(o.out.find("Output ports:"), std::string::npos);
     EXPECT_NE(o.out.find("Simulator  KQ-7 Simulator\n"), std::string::npos) << o.out;
+
+    // The names alone, one a line, for scripts and the shell's completion.
+    for (const char* direction : {"in", "out"}) {
+        const Outcome names = runTool({"ports", "--names", direction});
+        EXPECT_EQ(names.code, kExitOk) << names.err;
+        EXPECT_EQ(names.out.find("ports:"), std::string::npos) << names.out;
+        const std::string last = "KQ-7 Simulator\n";
+        ASSERT_GE(names.out.size(), last.size());
+        EXPECT_EQ(names.out.substr(names.out.size() - last.size()), last) << names.out;
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"ports", "--names"},
+                                                 {"ports", "--names", "both"},
+                                                 {"ports", "--names", "in", "out"},
+                                                 {"ports", "in"}})
+        testing::expectRefusal(args, kExitUsage);
 }
 
 TEST(ToolSend, DeliversToTheSimulatedUnitAndRefusesWhatItCannotDo) {

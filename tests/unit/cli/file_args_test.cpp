@@ -67,6 +67,38 @@ TEST_F(ToolFiles, InputsThatAreNotFilesAreRefusedAtOnceWithWhatTheyAre) {
     }
 }
 
+// A patch, a user-scale or MIDI map file or a unit setup holds values, not messages: the
+// commands that read messages say which command reads it.
+TEST_F(ToolFiles, MessageCommandsPointFilesOfValuesToTheCommandsThatReadThem) {
+    files::Record record;
+    record.head = 3;
+    const fs::path patch = dir_ / "x.KQ7";
+    ASSERT_FALSE(files::writeRecordFile(patch, record));
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;  // the whole error line
+    };
+    const std::string p = patch.string();
+    const std::vector<Case> cases{
+        {{"decode", p},
+         p + ": is a patch file, not messages: 'kq7-tool show " + p + "' prints it as its window shows it, "
+             "'kq7-tool export " + p + "' gives the messages the editor sends for it"},
+        {{"send-syx", p, "--port", "0"}, "is a patch file, not messages: 'kq7-tool show "},
+        {{"decode", write("scales.kqu", std::string(2052, '\0')).string()}, "is a user-scale file, not messages: 'kq7-tool export "},
+        {{"decode", write("map.KQM", std::string(2052, '\0')).string()}, "is a MIDI map file, not messages: 'kq7-tool export "},
+        {{"decode", write("unit.kq7setup", "[TUNER]\n").string()}, "is a unit setup, not messages: 'kq7-tool export "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Outcome o = runTool(c.args);
+        EXPECT_EQ(o.code, kExitFailure);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.rfind("kq7-tool: " + c.args[1] + ": ", 0), 0u) << o.err;
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    }
+}
+
 TEST_F(ToolFiles, SendSyxSaysWhatIsWrongWithAFileInItsOwnTerms) {
     struct Case {
         const char* what;

@@ -80,24 +80,31 @@ TEST(ToolName, WritesTheMessagesToAFile) {
     std::filesystem::remove(file);
 }
 
-TEST(ToolName, RefusesANameTheUnitCannotShowWithTheReportAndNoOutput) {
+TEST(ToolName, RefusesANameTheUnitCannotShowInEnglishAndWithNoOutput) {
+    const std::string summary =
+        "kq7-tool: the unit cannot show this name: 13 characters at most, each from blank to '}'\n";
     struct Case {
         const char* what;
         std::string name;
-        std::vector<std::string> reportLines;  // lines that must be on standard error
+        std::string err;  // all of standard error
     };
     const Case cases[] = {
-        {"tilde at position 3", "AB~D", {"NO! : 3文字目の文字が不正です．", "HIT!= A :\t1文字目OK!"}},
-        {"a Japanese character", "ギター", {"NO! : 1文字目の文字が不正です．", "NO! : 3文字目の文字が不正です．"}},
-        {"fourteen characters", "ABCDEFGHIJKLMN", {"HIT!= M :\t13文字目OK!", "NO! : 14文字目から後は入力できません．１３文字までです．"}},
+        {"tilde at position 3", "AB~D", "character 3 '~' is not one the unit can show\n"},
+        {"accented letters", "\u00DCn\u00EFcode",
+         "character 1 '\u00DC' is not one the unit can show\ncharacter 3 '\u00EF' is not one the unit can show\n"},
+        {"a Japanese word", "\u30AE\u30BF\u30FC",
+         "character 1 '\u30AE' is not one the unit can show\ncharacter 2 '\u30BF' is not one the unit can show\n"
+         "character 3 '\u30FC' is not one the unit can show\n"},
+        {"fourteen characters", "ABCDEFGHIJKLMN", "the name has 14 characters; the unit takes 13\n"},
+        {"fifteen, one of them refused", "ABCDEFGHIJKL~NO",
+         "character 13 '~' is not one the unit can show\nthe name has 15 characters; the unit takes 13\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome o = runTool({"name", c.name});
         EXPECT_EQ(o.code, 1);
         EXPECT_EQ(o.out, "");
-        for (const std::string& line : c.reportLines) EXPECT_NE(o.err.find(line + "\n"), std::string::npos) << o.err;
-        EXPECT_NE(o.err.find("kq7-tool: the unit cannot show this name"), std::string::npos);
+        EXPECT_EQ(o.err, c.err + summary);
     }
 }
 
