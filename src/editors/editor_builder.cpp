@@ -129,7 +129,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
 // The whole tab widget when the screen has room for it, else as much as the screen holds,
 // with scroll bars for the rest.
 void EditorWindow::fitScreen() {
-    const QSize whole = tabs_->sizeHint().expandedTo(tabs_->minimumSizeHint());
+    const QSize whole = tabs_->sizeHint().expandedTo(tabs_->minimumSizeHint()).expandedTo(tabs_->minimumSize());
     tabs_->setMinimumSize(whole);
     QSize frame = kFrameAllowance;
     if (isVisible()) frame = frame.expandedTo(frameGeometry().size() - geometry().size());
