@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 namespace kq7::editors {
 namespace {
 using namespace test;
+using kq7::testing::widgetName;
 
 class EveryWindowLayout : public ::testing::TestWithParam<int> {};
 
@@ -108,6 +110,28 @@ TEST_P(EveryWindowLayout, FitsTheScreenWithOkAndCancelAlwaysInSight) {
     const bool taller = tabs->height() > area->viewport()->height();
     EXPECT_EQ(area->horizontalScrollBar()->isVisible(), wider);
     EXPECT_EQ(area->verticalScrollBar()->isVisible(), taller);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0) << "opens at the tabs' row, left";
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "opens at the tabs' row, top";
+    // Tab, control by control through every tab, shows each control it reaches.
+    QApplication::setActiveWindow(w.get());
+    auto inSight = [&](QWidget* c) {
+        return area->viewport()->rect().contains(QRect(c->mapTo(area->viewport(), QPoint(0, 0)), c->size()));
+    };
+    QWidget* ok = w->widget(w->table().okButton);
+    for (int i = 0; i < w->tabWidget()->count(); ++i) {
+        w->tabWidget()->setCurrentIndex(i);
+        w->tabWidget()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        for (int presses = 0; presses < 1000; ++presses) {
+            QWidget* from = QApplication::focusWidget();
+            ASSERT_NE(from, nullptr);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(from, &tab);
+            QWidget* reached = QApplication::focusWidget();
+            if (reached == ok) break;
+            EXPECT_TRUE(inSight(reached)) << widgetName(reached) << " reached by Tab out of sight";
+        }
+    }
     if (screen.size() == QSize(1366, 768)) {
         EXPECT_FALSE(wider || taller) << tabs->width() << "x" << tabs->height() << " scrolls";
     }
