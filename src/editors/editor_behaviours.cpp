@@ -122,11 +122,8 @@ void EditorWindow::showVariant(const Variants& variants, int type) {
             if (variants.tab->typeSwitch == TypeSwitch::VariantsDisabling) box->setEnabled(false);
             continue;
         }
-        int width = box->width();
-        for (const auto& row : variants.tab->boxes)
-            if (row.variant == type && row.width > 0) width = row.width;
         box->setEnabled(true);
-        box->setGeometry(kVariantLeft, kVariantTop, width, box->height());
+        box->move(kVariantLeft, kVariantTop);  // as wide as the builder made it: its table's width, or what its texts need
         box->show();
     }
 }

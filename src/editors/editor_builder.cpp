@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,6 +33,13 @@ constexpr int kStripSpacing = 14;
 constexpr int kOptionGap = 10;  // between the options (lists, radio groups, ...) of a row
 constexpr std::size_t kTabsInSight = 12;
 constexpr int kScrollingTabsWidth = 980;
+constexpr int kBoxGap = 8;  // between the group boxes of a tab
+// The boxes inside a box stand beside its bars when together they are no wider than this
+// (or than a box of fixed width), below them otherwise.
+constexpr int kBesideWidth = 820;
+// What a window frame may take beyond the window, before the window is shown and the
+// frame is known: the border and a title bar.
+constexpr QSize kFrameAllowance(16, 40);
 
 QString valueBoxName(const Control& c) {
     if (!c.valueBox.empty()) return qs(c.valueBox);
@@ -94,14 +104,50 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch();
+    // The tabs scroll in a window larger than the screen; OK and Cancel stay in sight.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(tabs_);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(tabs_);
+    layout->addWidget(scroller_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(table.sizeable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     orderTabKey();
     wireBehaviours();
     setDefaults();
+    fitScreen();
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+    fitScreen();  // the screen it opens on may differ from the one it was made on
+    QDialog::showEvent(event);
+}
+
+// The whole tab widget when the screen has room for it, else as much as the screen holds,
+// with scroll bars for the rest.
+void EditorWindow::fitScreen() {
+    const QSize whole = tabs_->sizeHint().expandedTo(tabs_->minimumSizeHint()).expandedTo(tabs_->minimumSize());
+    tabs_->setMinimumSize(whole);
+    QSize frame = kFrameAllowance;
+    if (isVisible()) frame = frame.expandedTo(frameGeometry().size() - geometry().size());
+    scroller_->setFixedSize(whole);
+    const QSize chrome = layout()->totalSizeHint() - whole;  // margins and the buttons' column
+    const QSize room = screen()->availableGeometry().size() - frame - chrome;
+    QSize view = whole.boundedTo(room);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    for (int pass = 0; pass < 2; ++pass) {  // a scroll bar across takes room along
+        if (view.width() < whole.width()) view.setHeight(std::min(whole.height() + bar, room.height()));
+        if (view.height() < whole.height()) view.setWidth(std::min(whole.width() + bar, room.width()));
+    }
+    if (table_.sizeable) {
+        scroller_->setMinimumSize(view);
+        scroller_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        scroller_->setFixedSize(view);
+    }
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -160,21 +206,29 @@ void EditorWindow::buildTab(const Tab& tab) {
     Q_ASSERT(headerBottom < kVariantTop);
 
     Variants variants{&tab, typeCombo, {}};
-    const int boxTop = headerBottom > 0 ? kVariantTop : 8;
+    int top = headerBottom > 0 ? kVariantTop : 8;
     int left = kVariantLeft;
+    int rowBottom = top;
     for (const auto& box : tab.boxes) {
         if (!box.in.empty()) continue;
         QWidget* w = buildGroupBox(tab, box, page);
         const QSize hint = w->sizeHint();
+        // A box of fixed width grows only where its texts need more (another font).
+        const int width = box.width > 0 ? std::max(box.width, w->minimumSizeHint().width()) : hint.width();
         if (box.variant >= 0) {
-            w->setGeometry(kVariantLeft, kVariantTop, box.width > 0 ? box.width : hint.width(), hint.height());
+            w->setGeometry(kVariantLeft, kVariantTop, width, hint.height());
             w->hide();
             if (variants.boxes.size() <= static_cast<std::size_t>(box.variant))
                 variants.boxes.resize(static_cast<std::size_t>(box.variant) + 1);
             variants.boxes[static_cast<std::size_t>(box.variant)] = w;
         } else {
-            w->setGeometry(left, boxTop, box.width > 0 ? box.width : hint.width(), hint.height());
-            left += w->width() + 8;
+            if (box.newRow && left > kVariantLeft) {
+                left = kVariantLeft;
+                top = rowBottom + kBoxGap;
+            }
+            w->setGeometry(left, top, width, hint.height());
+            left += w->width() + kBoxGap;
+            rowBottom = std::max(rowBottom, w->geometry().bottom() + 1);
         }
     }
     if (!variants.boxes.empty()) variants_.push_back(std::move(variants));
@@ -259,22 +313,53 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         barRows.back().second += strip->sizeHint().width();
         barRows.back().first->addWidget(strip, 0, Qt::AlignTop);
     }
-    // Bars spread out as far as a box of fixed width lets them.
+    // Bars spread out as far as `room` lets them (0: side by side at the usual gap); the
+    // widest row's width.
+    for (auto& [strips, stripsWidth] : barRows) strips->addStretch();
+    auto spreadBars = [&](int room) {
+        int widest = 0;
+        for (auto& [strips, stripsWidth] : barRows) {
+            const int gaps = std::max(1, static_cast<int>(strips->count()) - 2);
+            const int gap = room > 0 ? (room - stripsWidth) / gaps : kStripSpacing;
+            strips->setSpacing(std::clamp(gap, 4, kStripSpacing));
+            widest = std::max(widest, strips->sizeHint().width());
+        }
+        return widest;
+    };
     const int inside = box.width - 2 * kBoxMargin - kBoxFrame;
-    int barsWidth = 0;
-    for (auto& [strips, stripsWidth] : barRows) {
-        const int gaps = std::max(1, static_cast<int>(strips->count()) - 1);
-        const int room = box.width > 0 ? (inside - stripsWidth) / gaps : kStripSpacing;
-        strips->setSpacing(std::clamp(room, 4, kStripSpacing));
-        strips->addStretch();
-        barsWidth = std::max(barsWidth, strips->sizeHint().width());
-    }
+    int barsWidth = spreadBars(box.width > 0 ? inside : 0);
 
     std::vector<QWidget*> options;
     for (const auto& c : box.controls) {
         if (c.kind == Kind::Bar || standsBelowABar(c, box.controls)) continue;
         options.push_back(buildControl(c, group));
         options.back()->setProperty("newRow", c.newRow);
+    }
+
+    auto inner = std::make_unique<QHBoxLayout>();
+    QTabWidget* pages = nullptr;
+    for (const auto& b : tab.boxes) {
+        if (b.in != box.name) continue;
+        if (b.pageControl.empty()) {
+            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
+            continue;
+        }
+        if (!pages || pages->objectName() != qs(b.pageControl)) {
+            pages = new QTabWidget(group);
+            pages->setUsesScrollButtons(false);  // every page's tab in sight
+            registerWidget(b.pageControl, pages);
+            inner->addWidget(pages, 0, Qt::AlignTop);
+        }
+        pages->addTab(buildGroupBox(tab, b, pages), qs(b.caption));
+    }
+    // The boxes inside stand beside the bars where the box has room for both, so that a box
+    // is not twice as tall as its bars.
+    const int innerWidth = inner->count() > 0 ? inner->sizeHint().width() : 0;
+    bool beside = false;
+    if (!barRows.empty() && innerWidth > 0) {
+        const int besideBars = spreadBars(box.width > 0 ? inside - innerWidth - kStripSpacing : 0);
+        beside = besideBars + kStripSpacing + innerWidth <= (box.width > 0 ? inside : kBesideWidth);
+        barsWidth = beside ? besideBars + kStripSpacing + innerWidth : spreadBars(box.width > 0 ? inside : 0);
     }
 
     // Options flow in rows as wide as the box (or its bars) allow.
@@ -295,28 +380,22 @@ QWidget* EditorWindow::buildGroupBox(const Tab& tab, const GroupBox& box, QWidge
         row->insertWidget(row->count() - 1, w, 0, qobject_cast<QCheckBox*>(w) ? Qt::AlignBottom : Qt::AlignTop);
         used += width + kOptionGap;
     }
-    for (auto& [strips, stripsWidth] : barRows) v->addLayout(strips.release());
-
-    auto inner = std::make_unique<QHBoxLayout>();
-    QTabWidget* pages = nullptr;
-    for (const auto& b : tab.boxes) {
-        if (b.in != box.name) continue;
-        if (b.pageControl.empty()) {
-            inner->addWidget(buildGroupBox(tab, b, group), 0, Qt::AlignTop);
-            continue;
-        }
-        if (!pages || pages->objectName() != qs(b.pageControl)) {
-            pages = new QTabWidget(group);
-            pages->setUsesScrollButtons(false);  // every page's tab in sight
-            registerWidget(b.pageControl, pages);
-            inner->addWidget(pages, 0, Qt::AlignTop);
-        }
-        pages->addTab(buildGroupBox(tab, b, pages), qs(b.caption));
+    if (innerWidth > 0) inner->addStretch();  // keeps them to the left
+    QBoxLayout* bars = v;
+    if (beside) {
+        auto* both = new QHBoxLayout;
+        both->setSpacing(kStripSpacing);
+        v->addLayout(both);
+        bars = new QVBoxLayout;
+        bars->setSpacing(v->spacing());
+        both->addLayout(bars);
+        both->addLayout(inner.release(), 1);
     }
-    if (inner->count() > 0) {
-        inner->addStretch();
+    for (auto& [strips, stripsWidth] : barRows) bars->addLayout(strips.release());
+    if (beside)
+        bars->addStretch();
+    else if (innerWidth > 0)
         v->addLayout(inner.release());
-    }
     v->addStretch();
     return group;
 }

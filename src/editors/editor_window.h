@@ -13,6 +13,7 @@
 
 #include "editors/controls.h"
 
+class QScrollArea;
 class QTabWidget;
 
 namespace kq7::model {
@@ -53,6 +54,7 @@ public Q_SLOTS:
     void Ok_BitBtnClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Last step of a restore: brings what combos decide in line with the loaded values.
     virtual void afterRestore();
 
@@ -78,6 +80,7 @@ private:
     QWidget* buildControl(const Control& row, QWidget* parent);
     QWidget* buildBarStrip(const Control& row, std::span<const Control> siblings, QWidget* parent);
     void registerWidget(std::string_view name, QWidget* widget);
+    void fitScreen();
     void orderTabKey();
     void appendBoxTabOrder(const Tab& tab, const GroupBox& box, std::vector<QWidget*>& chain) const;
     void appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const;
@@ -95,6 +98,7 @@ private:
 
     const WindowTable& table_;
     QTabWidget* tabs_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QWidget*> tabPages_;  // by the name of the tab's on/off group or a header control
     std::vector<const Control*> controls_;

@@ -75,6 +75,7 @@ struct GroupBox {
     // A page (captioned `caption`, no frame) of this page control inside the `in` box,
     // instead of a box of its own. Pages of one page control follow each other in the table.
     std::string_view pageControl = {};
+    bool newRow = false;  // stands below the boxes before it on its tab, not beside them
 };
 
 enum class TypeSwitch {

@@ -36,7 +36,8 @@ TUserScaleForm::TUserScaleForm(QWidget* parent)
     : SnapshotForm("TUserScaleForm", QStringLiteral("USER SCALE"), {568, 288}, parent) {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->setFixedWidth(449);
+    pages->setMinimumWidth(449);
+    pages->setUsesScrollButtons(false);  // all five scales' tabs in sight
     QStringList items[12];
     for (int note = 0; note < 12; ++note)
         for (int i = 0; i < model::kUserScaleItems; ++i) items[note] << qs(model::userScaleItemText(note, i));
@@ -58,7 +59,7 @@ TUserScaleForm::TUserScaleForm(QWidget* parent)
             list->addItems(items[note]);
             list->setCurrentIndex(model::kUserScaleNoShift);
             list->setMaxVisibleItems(16);
-            list->setFixedWidth(177);
+            list->setMinimumWidth(177);
             label->setBuddy(list);
             auto* cell = new QVBoxLayout;
             cell->setSpacing(1);
@@ -104,7 +105,7 @@ TMidiForm::TMidiForm(QWidget* parent) : SnapshotForm("TMidiForm", QStringLiteral
     for (int n = 1; n <= model::kMidiMapEntries; ++n) entries << QString::number(n);
     channel_ = list("MIDI_CH", channels);
     channel_->setParent(midi);
-    channel_->setFixedWidth(64);
+    channel_->setMinimumWidth(64);
     auto* channelLabel = new QLabel(QStringLiteral("MIDI CH :"), midi);
     channelLabel->setObjectName(QStringLiteral("Label1"));
     channelLabel->setBuddy(channel_);
@@ -118,7 +119,7 @@ TMidiForm::TMidiForm(QWidget* parent) : SnapshotForm("TMidiForm", QStringLiteral
 
     select_ = list("MPM_Select", entries);
     select_->setMaxVisibleItems(16);
-    select_->setFixedWidth(72);
+    select_->setMinimumWidth(72);
     auto* selectLabel = label("Label4", QStringLiteral("MAP NO SELECT :"));
     selectLabel->setBuddy(select_);
 

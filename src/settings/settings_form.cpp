@@ -46,12 +46,24 @@ protected:
 }  // namespace
 
 SettingsForm::SettingsForm(const char* name, const QString& caption, QSize client, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), client_(client) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(client);
+}
+
+QSize SettingsForm::sizeHint() const { return client_.expandedTo(QDialog::sizeHint()); }
+
+// The size follows the layout whenever it changes (the font, a longer text).
+bool SettingsForm::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish) && layout()) {
+        const QSize size = sizeHint();
+        if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
+    }
+    return handled;
 }
 
 void SettingsForm::acceptSettings() {
@@ -85,7 +97,7 @@ QSpinBox* SettingsForm::upDown(const char* name, const char* editName, int min, 
     edit->setObjectName(QString::fromLatin1(editName));
     edit->setReadOnly(true);
     edit->setMaxLength(3);
-    spin->setFixedWidth(72);
+    spin->setMinimumWidth(72);
     return spin;
 }
 

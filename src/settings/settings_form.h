@@ -1,6 +1,7 @@
 #pragma once
-// What every system and utility settings window shares: a fixed-size modal dialog that
-// leaves an accepted flag for the main window, hooks around its modal showing, and the
+// What every system and utility settings window shares: a fixed-size modal dialog (its
+// given size, or larger where its layout needs more for a larger font) that leaves an
+// accepted flag for the main window, hooks around its modal showing, and the
 // messages that its values send. The main window walks its table of settings commands
 // and treats every window through this one interface.
 
@@ -24,8 +25,11 @@ namespace kq7::settings {
 class SettingsForm : public QDialog {
     Q_OBJECT
 public:
-    // `name` is the window's class name (its objectName), `caption` its title.
+    // `name` is the window's class name (its objectName), `caption` its title, `client` its
+    // size at the usual font.
     SettingsForm(const char* name, const QString& caption, QSize client, QWidget* parent);
+
+    QSize sizeHint() const override;
 
     bool isAccepted() const { return accepted_; }
     void clearAccepted() { accepted_ = false; }
@@ -39,6 +43,7 @@ public:
     virtual void transmit(model::MessageSink& sink) const = 0;
 
 protected:
+    bool event(QEvent* event) override;
     // OK: the flag for the main window, then close with the OK result.
     void acceptSettings();
     // A combo box of fixed items, no free text.
@@ -52,6 +57,7 @@ protected:
     static QBoxLayout* okCancelBox(QPushButton* ok, QPushButton* cancel, Qt::Orientation orientation);
 
 private:
+    QSize client_;
     bool accepted_ = false;
 };
 

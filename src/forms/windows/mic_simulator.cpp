@@ -25,7 +25,7 @@ constexpr Item kPhases[] = {"NOR", "INV"};
 constexpr auto kMicConvL = std::to_array<Control>({
     {.name = "MC_L_RadioGroup", .caption = "EFFECT ON/OFF", .kind = Radio, .items = lists::kOffOn},
     {.name = "MC_L_IN",   .caption = "INPUT",  .kind = Radio, .items = kInputs, .newRow = true},
-    {.name = "MC_L_OUT1", .caption = "OUTPUT", .kind = Radio, .items = kOutputs, .newRow = true},
+    {.name = "MC_L_OUT1", .caption = "OUTPUT", .kind = Radio, .items = kOutputs, .columns = 4, .newRow = true},
     {.name = "MC_L_OUT2", .caption = "OUTPUT", .kind = Radio, .items = kMinCnOutputs},
     {.name = "MC_L_PH",   .caption = "PHASE",  .kind = Radio, .items = kPhases, .newRow = true},
 });
@@ -79,11 +79,11 @@ constexpr GroupBox kBcfBoxes[] = {
 };
 constexpr GroupBox kDistanceBoxes[] = {
     {.name = "GroupBox5", .caption = "Lch : DISTANCE", .controls = kDistanceL},
-    {.name = "GroupBox6", .caption = "Rch : DISTANCE", .controls = kDistanceRBlock},
+    {.name = "GroupBox6", .caption = "Rch : DISTANCE", .controls = kDistanceRBlock, .newRow = true},
 };
 constexpr GroupBox kLimiterBoxes[] = {
     {.name = "GroupBox7", .caption = "Lch : LIMITER", .controls = kLimiterL},
-    {.name = "GroupBox8", .caption = "Rch : LIMITER", .controls = kLimiterRBlock},
+    {.name = "GroupBox8", .caption = "Rch : LIMITER", .controls = kLimiterRBlock, .newRow = true},
 };
 
 constexpr auto kLinkedMaster = joined(blocks::kMasterLevel, std::to_array<Control>({

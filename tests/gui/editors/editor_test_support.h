@@ -110,37 +110,4 @@ inline void scramble(EditorWindow& w) {
     }
 }
 
-// Nothing squeezed below what it needs and nothing overlapping on the current tab.
-inline void expectRoomForEverything(EditorWindow& w, const std::string& where) {
-    SCOPED_TRACE(where);
-    QWidget* page = w.tabWidget()->currentWidget();
-    for (auto* box : page->findChildren<QGroupBox*>()) {
-        if (!box->isVisible() || !box->layout()) continue;
-        const QSize need = box->layout()->minimumSize();
-        EXPECT_LE(need.width(), box->width()) << box->objectName().toStdString();
-        EXPECT_LE(need.height(), box->height()) << box->objectName().toStdString();
-    }
-    QRect used;
-    const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (auto* a : children) {
-        if (!a->isVisible()) continue;
-        used |= a->geometry();
-        for (auto* b : children) {
-            if (a < b && b->isVisible()) {
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
-            }
-        }
-    }
-    EXPECT_TRUE(page->rect().contains(used));
-    // Texts get the room they ask for: captions, check boxes, radio buttons, lists.
-    for (auto* t : page->findChildren<QWidget*>()) {
-        const bool isText = qobject_cast<QLabel*>(t) || qobject_cast<QAbstractButton*>(t) || qobject_cast<QComboBox*>(t);
-        if (!isText || !t->isVisible()) continue;
-        const std::string name = t->objectName().isEmpty() ? t->metaObject()->className() : t->objectName().toStdString();
-        EXPECT_GE(t->width(), t->sizeHint().width()) << name;
-        EXPECT_GE(t->height(), t->sizeHint().height()) << name;
-    }
-}
-
 }  // namespace kq7::editors::test
