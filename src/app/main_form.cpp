@@ -247,7 +247,8 @@ void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     form->opening();
     services_.prompts.runModal(*form);
     const bool accepted = form->isAccepted();
-    if (accepted) output_->send([form](model::MessageSink& output) { form->transmit(output); });
+    if (accepted)
+        output_->send([form](model::MessageSink& output) { form->transmit(output); }, QString::fromLatin1(entry.caption));
     form->closed(accepted);
     form->clearAccepted();
 }

@@ -79,6 +79,8 @@ public:
     PatchSession& session() { return *session_; }
     const PatchSession& session() const { return *session_; }
     QStringList propertyLines() const;
+    // The status memo, for the parts of the shell that report in it.
+    StatusLog& statusLog() { return *log_; }
 
     // Opens a patch file named on the command line or handed over by a second start, as
     // File > Open does, after asking to save unsaved changes.
