@@ -1,6 +1,7 @@
 #include "app/handover_request.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 namespace kq7::app {
 

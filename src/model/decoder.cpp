@@ -124,7 +124,6 @@ void Decoder::reset(int algorithmType) {
     algorithm_ = isValidAlgorithm(algorithmType) ? algorithmType : kNoAlgorithm;
     seen_ = {};
     known_.reset();
-    stream_.reset();
 }
 
 DecodedMessage Decoder::decode(std::span<const std::uint8_t> message, std::size_t first) {

@@ -82,8 +82,8 @@ public:
     std::string meaningAt(protocol::Address address, std::int32_t value);
 
     int algorithmType() const { return algorithm_; }
-    // Forgets what the stream has shown (and a stream's unit in progress) and starts over
-    // with this algorithm.
+    // Forgets what the stream has shown and starts over with this algorithm (an algorithm
+    // message does so too, in the middle of a stream).
     void reset(int algorithmType = kNoAlgorithm);
 
 private:

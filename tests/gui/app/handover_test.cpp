@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <future>
 
 namespace kq7::app::testing {
 namespace {
@@ -34,6 +35,13 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// A second start's hand-over from another thread, while this one serves the socket.
+bool handOverWhileServing(const QString& socket, const QStringList& paths, int timeoutMs) {
+    auto result = std::async(std::launch::async, [=] { return handOverFiles(socket, paths, timeoutMs); });
+    waitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, timeoutMs + 2000);
+    return result.get();
 }
 
 class HandoverTest : public ::testing::Test {
@@ -206,7 +214,7 @@ TEST(HandoverServer, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesOn) {
     waitUntil([&] { return server.connectionCount() >= kMaxHandoverConnections; }, 2000);
     EXPECT_LE(server.connectionCount(), kMaxHandoverConnections);
 
-    EXPECT_TRUE(handOverFiles(socket, {"/tmp/a.KQ7"}, 4000));
+    EXPECT_TRUE(handOverWhileServing(socket, {"/tmp/a.KQ7"}, 4000));
     EXPECT_TRUE(waitUntil([&] { return !handed.isEmpty(); }, 2000));
 
     // Left idle, every one is dropped after a short time.
@@ -250,7 +258,7 @@ TEST(HandoverServer, ListensAgainAfterRunningOutOfFileDescriptors) {
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 
     EXPECT_TRUE(waitUntil([&] { return server.isListening(); }, 3000));
-    EXPECT_TRUE(handOverFiles(socket, {"/tmp/a.KQ7"}, 4000));
+    EXPECT_TRUE(handOverWhileServing(socket, {"/tmp/a.KQ7"}, 4000));
     EXPECT_TRUE(waitUntil([&] { return !handed.isEmpty(); }, 2000));
 }
 

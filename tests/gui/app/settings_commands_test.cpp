@@ -147,8 +147,9 @@ TEST_F(SettingsCommandsTest, ASendThatStopsSaysHowFarItGotAndTheBarStaysThere) {
     };
     const auto sendUnitSetup = [this] { form->findChild<QAction*>("SendUnitSetup")->trigger(); };
     const Case cases[] = {
+        // 60 messages in 50 steps of the bar
         {"user scale", okIn("TUserScaleForm", "BitBtn1", "UserScaleBt"), false, 20,
-         "User Scaleの送信は途中で止まりました（20 / 50 メッセージ）。", 20, 50},
+         "User Scaleの送信は途中で止まりました（20 / 60 メッセージ）。", 16, 50},
         {"MIDI map", okIn("TMidiForm", "OK", "MidiBt"), false, 100, "MIDIの送信は途中で止まりました（100 / 258 メッセージ）。",
          100, 258},
         {"tuner, port not opened", okIn("TTunerSettingForm", "OK", "TunerBt"), true, std::nullopt,
@@ -163,7 +164,7 @@ TEST_F(SettingsCommandsTest, ASendThatStopsSaysHowFarItGotAndTheBarStaysThere) {
         midi.deliverOnly = c.deliverOnly;
         c.command();
         expectScriptDone();
-        EXPECT_EQ(property().last(), c.lastLine);
+        EXPECT_EQ(property().last().toStdString(), c.lastLine);
         EXPECT_FALSE(property().join('\n').contains("messages")) << "no line of a finished send";
         EXPECT_EQ(bar()->value(), c.bar);
         if (c.maximum) {
