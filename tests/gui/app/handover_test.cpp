@@ -197,14 +197,20 @@ TEST(HandoverRequest, OnlyOneWholeRequestIsTaken) {
     }
 }
 
-// Connections that send nothing hold no place for long, and never more than the bound of
-// them: a second start still hands its file over.
-TEST(HandoverServer, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesOn) {
+// A server listening in a folder of its own, and the files it was handed.
+class HandoverServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.isListening()); }
+
     QTemporaryDir dir;
     const QString socket = dir.filePath("kq7-editor.socket");
-    HandoverServer server(socket);
-    ASSERT_TRUE(server.isListening());
-    QSignalSpy handed(&server, &HandoverServer::filesHandedOver);
+    HandoverServer server{socket};
+    QSignalSpy handed{&server, &HandoverServer::filesHandedOver};
+};
+
+// Connections that send nothing hold no place for long, and never more than the bound of
+// them: a second start still hands its file over.
+TEST_F(HandoverServerTest, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesOn) {
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 3 * kMaxHandoverConnections; ++i) {
         idle.push_back(std::make_unique<QLocalSocket>());
@@ -228,12 +234,7 @@ TEST(HandoverServer, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesOn) {
 
 // When no file descriptor is left, accepting a connection fails and closes the server;
 // once descriptors are free again it listens again and takes files.
-TEST(HandoverServer, ListensAgainAfterRunningOutOfFileDescriptors) {
-    QTemporaryDir dir;
-    const QString socket = dir.filePath("kq7-editor.socket");
-    HandoverServer server(socket);
-    ASSERT_TRUE(server.isListening());
-    QSignalSpy handed(&server, &HandoverServer::filesHandedOver);
+TEST_F(HandoverServerTest, ListensAgainAfterRunningOutOfFileDescriptors) {
 
     // A small table, filled but for one descriptor, which the connecting client takes.
     rlimit saved{};
