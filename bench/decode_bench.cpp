@@ -82,7 +82,8 @@ BENCHMARK(BM_FixChecksumsOfAMegabyte)->Unit(benchmark::kMillisecond);
 // alone, --benchmark_filter=DecodeTool, for the figure of the tool's path).
 void BM_DecodeToolOf16MiBOfF0(benchmark::State& state) {
     const std::string path = [] {
-        const std::string p = (std::filesystem::temp_directory_path() / ("kq7-bench-f0-" + std::to_string(::getpid()) + ".syx")).string();
+        const std::string name = "kq7-bench-f0-" + std::to_string(::getpid()) + ".syx";
+        const std::string p = (std::filesystem::temp_directory_path() / name).string();
         std::ofstream(p, std::ios::binary) << std::string(16 * 1024 * 1024, '\xF0');
         return p;
     }();

@@ -57,11 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = size < 2 ? 1 : 1 + data[1] % 64;
     decoder.reset(algorithm);
     std::vector<std::string> pieced;
-    const kq7::model::Decoder::LineSink keep = [&](const DecodedMessage& m) { pieced.push_back(kq7::model::decodedLine(m)); };
-    for (std::size_t at = 0; at < size; at += piece) decoder.feedStream(bytes.subspan(at, std::min(piece, size - at)), keep);
+    const model::Decoder::LineSink keep = [&](const DecodedMessage& m) { pieced.push_back(model::decodedLine(m)); };
+    for (std::size_t at = 0; at < size; at += piece)
+        decoder.feedStream(bytes.subspan(at, std::min(piece, size - at)), keep);
     decoder.finishStream(keep);
     FUZZ_CHECK(pieced.size() == stream.size());
-    for (std::size_t i = 0; i < stream.size() && i < pieced.size(); ++i) FUZZ_CHECK(pieced[i] == kq7::model::decodedLine(stream[i]));
+    for (std::size_t i = 0; i < stream.size() && i < pieced.size(); ++i)
+        FUZZ_CHECK(pieced[i] == model::decodedLine(stream[i]));
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     decoder.reset(algorithm);

@@ -68,7 +68,8 @@ OutputProgress::Delivery OutputProgress::send(const std::function<void(model::Me
         bar_.setValue(queued_);
     } else {
         // The steps the walk reached, in the share of its messages that arrived.
-        bar_.setValue(delivery.handed > 0 ? static_cast<int>(qint64(queued_) * delivery.delivered / delivery.handed) : 0);
+        const qint64 reached = delivery.handed > 0 ? qint64(queued_) * delivery.delivered / delivery.handed : 0;
+        bar_.setValue(static_cast<int>(reached));
         log_.append(stoppedLine(what, delivery.delivered, delivery.handed));
     }
     return delivery;

@@ -60,22 +60,30 @@ QString privateFolderProblem(const QString& folder) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         return QCoreApplication::translate("Startup", "The folder %1 cannot be used (%2)").arg(folder, reason);
     }
-    if (S_ISLNK(st.st_mode)) return QCoreApplication::translate("Startup", "%1 is a symbolic link, not a folder of this user").arg(folder);
-    if (!S_ISDIR(st.st_mode)) return QCoreApplication::translate("Startup", "%1 is a file, not a folder; the lock cannot be made there").arg(folder);
+    if (S_ISLNK(st.st_mode))
+        return QCoreApplication::translate("Startup", "%1 is a symbolic link, not a folder of this user").arg(folder);
+    if (!S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("Startup", "%1 is a file, not a folder; the lock cannot be made there")
+            .arg(folder);
     if (st.st_uid != ::geteuid())
-        return QCoreApplication::translate("Startup", "The folder %1 belongs to another user (user id %2)").arg(folder).arg(st.st_uid);
+        return QCoreApplication::translate("Startup", "The folder %1 belongs to another user (user id %2)")
+            .arg(folder)
+            .arg(st.st_uid);
     if ((st.st_mode & 077) != 0)
-        return QCoreApplication::translate("Startup", "The folder %1 can be used by other users (mode %2, not 0700)").arg(folder, modeText(st.st_mode));
+        return QCoreApplication::translate("Startup", "The folder %1 can be used by other users (mode %2, not 0700)")
+            .arg(folder, modeText(st.st_mode));
     return {};
 }
 
 QString defaultLockPath() {
     const QString lockName = QStringLiteral("kq7-editor.lock");
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && privateFolderProblem(runtime).isEmpty()) return QDir(runtime).filePath(lockName);
+    if (QDir::isAbsolutePath(runtime) && privateFolderProblem(runtime).isEmpty())
+        return QDir(runtime).filePath(lockName);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (!QDir::isAbsolutePath(cache)) return {};
-    return QDir(cache).filePath(QStringLiteral("kq7-editor-") + QSysInfo::machineHostName() + QLatin1Char('/') + lockName);
+    const QString folder = QStringLiteral("kq7-editor-") + QSysInfo::machineHostName();
+    return QDir(cache).filePath(folder + QLatin1Char('/') + lockName);
 }
 
 InstanceLock acquireSingleInstance(const QString& lockPath) {
@@ -95,7 +103,10 @@ InstanceLock acquireSingleInstance(const QString& lockPath) {
     }
     struct stat st {};
     if (::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        result.problem = (S_ISDIR(st.st_mode) ? QCoreApplication::translate("Startup", "A folder is at the lock's place %1") : QCoreApplication::translate("Startup", "Something other than a file is at the lock's place %1")).arg(lockPath);
+        result.problem =
+            (S_ISDIR(st.st_mode) ? QCoreApplication::translate("Startup", "A folder is at the lock's place %1")
+                                 : QCoreApplication::translate("Startup", "Something other than a file is at the lock's place %1"))
+                .arg(lockPath);
         return result;
     }
     auto lock = std::make_unique<QLockFile>(lockPath);
@@ -172,10 +183,12 @@ Shell startShell(ShellServices services, const StartupOptions& options, const QS
     if (!instance.problem.isEmpty()) {
         std::fprintf(stderr, "kq7-editor: %s\n", qPrintable(instance.problem));
         shell.mainForm->statusLog().append(
-            QCoreApplication::translate("Startup", "二重起動の確認とファイルの受け渡しを行わずに起動しました：%1").arg(instance.problem));
+            QCoreApplication::translate("Startup", "二重起動の確認とファイルの受け渡しを行わずに起動しました：%1")
+                .arg(instance.problem));
     } else if (!shell.handover->problem().isEmpty()) {
         shell.mainForm->statusLog().append(
-            QCoreApplication::translate("Startup", "2 つ目の起動からファイルを受け取れません：%1").arg(shell.handover->problem()));
+            QCoreApplication::translate("Startup", "2 つ目の起動からファイルを受け取れません：%1")
+                .arg(shell.handover->problem()));
     }
     for (const QString& file : files) openWhenReady(*shell.mainForm, file);
     return shell;

@@ -73,11 +73,13 @@ MessageSource readMessageSource(const std::string& path, std::istream& in,
     if (path == "-") {
         std::vector<char> buffer(kPieceBytes);
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-            if (!take({reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(in.gcount())})) break;
+            if (!take({reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(in.gcount())}))
+                break;
     } else if (auto error = files::readFilePieces(path, kPieceBytes, take)) {
         return {.error = *error};
     }
-    if (tooLarge) return {.error = path == "-" ? name + " is larger than 16 MiB" : files::fileError(path, "is larger than 16 MiB")};
+    if (tooLarge)
+        return {.error = path == "-" ? name + " is larger than 16 MiB" : files::fileError(path, "is larger than 16 MiB")};
     if (raw && *raw && bytes) return {};
     return fromBytes(std::move(kept), name);
 }

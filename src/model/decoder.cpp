@@ -171,7 +171,9 @@ std::vector<DecodedMessage> Decoder::decodeStream(std::span<const std::uint8_t> 
     return out;
 }
 
-void Decoder::feedStream(std::span<const std::uint8_t> piece, const LineSink& line) { stream_.feed(piece, unitLines(line)); }
+void Decoder::feedStream(std::span<const std::uint8_t> piece, const LineSink& line) {
+    stream_.feed(piece, unitLines(line));
+}
 
 void Decoder::finishStream(const LineSink& line) {
     stream_.finish(unitLines(line));
