@@ -2,7 +2,15 @@
 // algorithm as hexadecimal text, repeated to about 1 MB, and fixing its checksums.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "cli/commands.h"
 
 #include "model/algorithms.h"
 #include "model/decoder.h"
@@ -68,5 +76,37 @@ void BM_FixChecksumsOfAMegabyte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_FixChecksumsOfAMegabyte)->Unit(benchmark::kMillisecond);
+
+// kq7-tool decode of 16 MiB of F0 bytes: 16 Mi messages without F7, a line each, read a
+// piece at a time. The peak resident memory of the process is shown (run this benchmark
+// alone, --benchmark_filter=DecodeTool, for the figure of the tool's path).
+void BM_DecodeToolOf16MiBOfF0(benchmark::State& state) {
+    const std::string path = [] {
+        const std::string name = "kq7-bench-f0-" + std::to_string(::getpid()) + ".syx";
+        const std::string p = (std::filesystem::temp_directory_path() / name).string();
+        std::ofstream(p, std::ios::binary) << std::string(16 * 1024 * 1024, '\xF0');
+        return p;
+    }();
+    struct Counting : std::streambuf {
+        std::size_t bytes = 0;
+        std::streamsize xsputn(const char*, std::streamsize n) override {
+            bytes += static_cast<std::size_t>(n);
+            return n;
+        }
+        int_type overflow(int_type c) override {
+            ++bytes;
+            return c;
+        }
+    } counting;
+    std::ostream out(&counting);
+    std::ostringstream err;
+    for (auto _ : state) benchmark::DoNotOptimize(kq7::cli::run({"decode", path}, out, err));
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["output_MiB"] = static_cast<double>(counting.bytes) / state.iterations() / (1024.0 * 1024.0);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_DecodeToolOf16MiBOfF0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

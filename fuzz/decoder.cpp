@@ -1,10 +1,13 @@
 // Bytes and hexadecimal text as the decoder reads them (a capture, a .syx file, the message
 // window, a .KQS file): every message is placed inside the input, in order and without
 // overlap; a message called well formed is one; and after "Fix checksums" no message is
-// left that is well formed but for its checksum.
+// left that is well formed but for its checksum. A stream read a piece at a time gives the
+// same lines as read whole.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (b < 0xF8) message.push_back(b);
             FUZZ_CHECK(protocol::isValidParameterMessage(message));
         }
+
+    // Read a piece at a time, as the tool reads a file or standard input, the stream gives
+    // the same lines wherever the pieces are cut (byte 1 picks their sizes).
+    const std::size_t piece = size < 2 ? 1 : 1 + data[1] % 64;
+    decoder.reset(algorithm);
+    std::vector<std::string> pieced;
+    const model::Decoder::LineSink keep = [&](const DecodedMessage& m) { pieced.push_back(model::decodedLine(m)); };
+    for (std::size_t at = 0; at < size; at += piece)
+        decoder.feedStream(bytes.subspan(at, std::min(piece, size - at)), keep);
+    decoder.finishStream(keep);
+    FUZZ_CHECK(pieced.size() == stream.size());
+    for (std::size_t i = 0; i < stream.size() && i < pieced.size(); ++i)
+        FUZZ_CHECK(pieced[i] == model::decodedLine(stream[i]));
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     decoder.reset(algorithm);

@@ -17,6 +17,24 @@
     </message>
 </context>
 <context>
+    <name>HandoverServer</name>
+    <message>
+        <source>the socket path %1 is %2 bytes long; a socket path may have at most %3</source>
+        <translation>the socket path %1 is %2 bytes long; a socket path may have at most %3</translation>
+    </message>
+    <message>
+        <source>a folder is at the socket path %1</source>
+        <translation>a folder is at the socket path %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputProgress</name>
+    <message>
+        <source>%1の送信は途中で止まりました（%2 / %3 メッセージ）。</source>
+        <translation>The sending of %1 stopped partway (%2 / %3 messages).</translation>
+    </message>
+</context>
+<context>
     <name>PatchNameCheck</name>
     <message>
         <source>文字目OK!</source>
@@ -46,12 +64,12 @@
         <translation>The effect setting was sent (%1 messages).</translation>
     </message>
     <message>
-        <source>エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。</source>
-        <translation>Sending the effect setting stopped part way (%1 / %2 messages).</translation>
-    </message>
-    <message>
         <source>設定が変更されています保存しますか？</source>
         <translation>The setting has been changed. Save it?</translation>
+    </message>
+    <message>
+        <source>エフェクトの設定</source>
+        <translation>the effect settings</translation>
     </message>
 </context>
 <context>
@@ -140,6 +158,66 @@
     <message>
         <source>すでに起動しています...</source>
         <translation>KQ-7 Editor is already running...</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made (%2)</source>
+        <translation>The folder %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used (%2)</source>
+        <translation>The folder %1 cannot be used (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a folder of this user</source>
+        <translation>%1 is a symbolic link, not a folder of this user</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; the lock cannot be made there</source>
+        <translation>%1 is a file, not a folder; the lock cannot be made there</translation>
+    </message>
+    <message>
+        <source>The folder %1 belongs to another user (user id %2)</source>
+        <translation>The folder %1 belongs to another user (user id %2)</translation>
+    </message>
+    <message>
+        <source>The folder %1 can be used by other users (mode %2, not 0700)</source>
+        <translation>The folder %1 can be used by other users (mode %2, not 0700)</translation>
+    </message>
+    <message>
+        <source>No folder of this user&apos;s own is known for the lock</source>
+        <translation>No folder of this user&apos;s own is known for the lock</translation>
+    </message>
+    <message>
+        <source>A folder is at the lock&apos;s place %1</source>
+        <translation>A folder is at the lock&apos;s place %1</translation>
+    </message>
+    <message>
+        <source>Something other than a file is at the lock&apos;s place %1</source>
+        <translation>Something other than a file is at the lock&apos;s place %1</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made (%2)</source>
+        <translation>The lock file %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>the folder is read-only or full</source>
+        <translation>the folder is read-only or full</translation>
+    </message>
+    <message>
+        <source>二重起動の確認とファイルの受け渡しを行わずに起動しました：%1</source>
+        <translation>Started without checking for another running copy and without receiving files from one: %1</translation>
+    </message>
+    <message>
+        <source>2 つ目の起動からファイルを受け取れません：%1</source>
+        <translation>Files from a second start cannot be received: %1</translation>
     </message>
 </context>
 <context>
@@ -330,10 +408,6 @@ Save it?</translation>
     <message>
         <source>受信開始</source>
         <translation>Start receiving</translation>
-    </message>
-    <message>
-        <source>送信できませんでした．%1/%2 ﾒｯｾｰｼﾞを送信しました．</source>
-        <translation>The send failed: %1/%2 messages were sent.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
             // Measured without the splash and with a lock of its own beside any running copy.
             kq7::app::StartupOptions options;
             options.splash = false;
-            options.lockPath = QDir::temp().filePath(QStringLiteral("kq7-startup-report-%1.lock").arg(QCoreApplication::applicationPid()));
+            options.lockPath = QFileInfo(kq7::app::defaultLockPath())
+                                   .dir()
+                                   .filePath(QStringLiteral("kq7-startup-report-%1.lock").arg(QCoreApplication::applicationPid()));
             return kq7::app::reportStartup(app, {prompts, midi, editors, transmitter, &midiService.simulator()}, options,
                                            [&] { return sinceMain.elapsed(); });
         }

@@ -280,7 +280,7 @@ void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     services_.prompts.runModal(*form);
     const bool accepted = form->isAccepted();
     if (accepted) {
-        output_->send([form](model::MessageSink& output) { form->transmit(output); });
+        output_->send([form](model::MessageSink& output) { form->transmit(output); }, QString::fromLatin1(entry.caption));
         clearProgressWithoutPort();
     }
     form->closed(accepted);

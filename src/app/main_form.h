@@ -87,6 +87,8 @@ public:
     PatchSession& session() { return *session_; }
     const PatchSession& session() const { return *session_; }
     QStringList propertyLines() const;
+    // The status memo, for the parts of the shell that report in it.
+    StatusLog& statusLog() { return *log_; }
 
     // Opens a file named on the command line or handed over by a second start where its
     // command opens it, told by its extension: a patch (.KQ7, also any other name) as File >

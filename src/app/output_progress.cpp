@@ -1,5 +1,6 @@
 #include "app/output_progress.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -44,7 +45,15 @@ void OutputProgress::startPatch() {
 
 void OutputProgress::clear() { bar_.setValue(0); }
 
-OutputProgress::Delivery OutputProgress::send(const std::function<void(model::MessageSink&)>& walk) {
+QString OutputProgress::stoppedLine(const QString& what, int delivered, int total) {
+    return QCoreApplication::translate("OutputProgress", "%1の送信は途中で止まりました（%2 / %3 メッセージ）。")
+        .arg(what)
+        .arg(delivered)
+        .arg(total);
+}
+
+OutputProgress::Delivery OutputProgress::send(const std::function<void(model::MessageSink&)>& walk,
+                                              const QString& what) {
     Sink sink(*this);
     queued_ = 0;
     delivered_ = 0;
@@ -54,8 +63,16 @@ OutputProgress::Delivery OutputProgress::send(const std::function<void(model::Me
     walk(sink);
     midi_.closeOutput();
     transmitting_ = false;
-    bar_.setValue(queued_);
-    return {.opened = opened, .handed = sink.handed(), .delivered = delivered_};
+    const Delivery delivery{.opened = opened, .handed = sink.handed(), .delivered = opened ? delivered_ : 0};
+    if (delivery.complete()) {
+        bar_.setValue(queued_);
+    } else {
+        // The steps the walk reached, in the share of its messages that arrived.
+        const qint64 reached = delivery.handed > 0 ? qint64(queued_) * delivery.delivered / delivery.handed : 0;
+        bar_.setValue(static_cast<int>(reached));
+        log_.append(stoppedLine(what, delivery.delivered, delivery.handed));
+    }
+    return delivery;
 }
 
 void OutputProgress::onMessageDelivered(int delivered, int total) {

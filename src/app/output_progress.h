@@ -30,8 +30,16 @@ public:
         bool opened;
         int handed;     // messages handed to the output
         int delivered;  // of them, delivered when the output closed
+        bool complete() const { return opened && delivered >= handed; }
     };
-    Delivery send(const std::function<void(model::MessageSink&)>& walk);
+    // One output bracket around `walk`. A send that did not deliver every message (the
+    // port did not open, or the delivery stopped) leaves the bar at how far it got and
+    // ends the log with stoppedLine(`what`, ...).
+    Delivery send(const std::function<void(model::MessageSink&)>& walk, const QString& what);
+
+    // "<what>の送信は途中で止まりました（k / N メッセージ）。": the last log line of a send
+    // that did not deliver all of its N messages.
+    static QString stoppedLine(const QString& what, int delivered, int total);
 
 private:
     class Sink;

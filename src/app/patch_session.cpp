@@ -102,15 +102,11 @@ void PatchSession::sendFromWindow() {
 
 void PatchSession::transmitPatch() {
     const OutputProgress::Delivery sent = parts_.output.send(
-        [this](model::MessageSink& output) { parts_.transmitter.transmit(algorithmType_, store_, output); });
-    // A failed open has written its own line.
-    if (!sent.opened) return;
-    if (sent.delivered >= sent.handed)
+        [this](model::MessageSink& output) { parts_.transmitter.transmit(algorithmType_, store_, output); },
+        QCoreApplication::translate("PatchSession", "エフェクトの設定"));
+    // A send that stopped has said so.
+    if (sent.complete())
         parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定を送信しました（%1 メッセージ）。").arg(sent.delivered));
-    else
-        parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定の送信は途中で止まりました（%1 / %2 メッセージ）。")
-                              .arg(sent.delivered)
-                              .arg(sent.handed));
 }
 
 PatchSession::SaveAnswer PatchSession::askToSaveChanges() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/status_log.h"
+#include "files/atomic_file.h"
 
 namespace kq7::app {
 
@@ -48,7 +49,11 @@ std::optional<files::Record> RecordFiles::read(
     files::ReadResult result = files::readRecordFile(toPath(path), kind);
     std::optional<std::string> error;
     if (!result) error = result.error;
-    else if (take) error = take(*result.record);
+    else if (take) {
+        // What the file holds may be refused too: the refusal names the file as every other does.
+        error = take(*result.record);
+        if (error) error = files::fileError(toPath(path), *error);
+    }
     if (error) {
         reportError(*error);
         return std::nullopt;

@@ -13,8 +13,15 @@ class QLockFile;
 
 namespace kq7::app {
 
-// The lock file in the user's runtime folder.
+// The lock file, in a folder that is the user's alone: $XDG_RUNTIME_DIR when it is such a
+// folder, otherwise one made for the editor under the user's cache folder (named with the
+// host, for a home folder shared between machines). Never the shared temporary folder.
 QString defaultLockPath();
+
+// Why `folder` cannot hold the lock and the hand-over socket, or empty when it can: looked
+// at without following links, it must be a folder (not a link to one) that belongs to this
+// user and that no other user may enter or change (no permission for group or others).
+QString privateFolderProblem(const QString& folder);
 
 // The outcome of taking the single-instance lock.
 struct InstanceLock {
@@ -24,7 +31,10 @@ struct InstanceLock {
 };
 
 // Takes the single-instance lock. A lock whose owner no longer runs (a copy that crashed)
-// or whose content names no owner (empty or damaged) is stale and taken over.
+// or whose content names no owner (empty or damaged) is stale and taken over. The lock's
+// folder is made (mode 0700) when missing; a folder that is not private to the user
+// (privateFolderProblem), or anything but a file at the lock's path, gives no lock and
+// the problem.
 InstanceLock acquireSingleInstance(const QString& lockPath);
 
 // Uses the Adwaita icons when the desktop names no icon theme of its own.
@@ -48,6 +58,8 @@ struct Shell {
 
 // Takes the lock, creates the windows in order and shows the main window after the
 // splash. Shows "すでに起動しています..." and returns an empty Shell when another copy runs.
+// Without a lock the editor runs without the hand-over, and the main window's log says why;
+// so it does when the hand-over socket cannot listen.
 // `files` are patch files to open once the editor is ready; when another copy runs they
 // are handed to it, which opens them and comes to the front, and nothing is said.
 Shell startShell(ShellServices services, const StartupOptions& options, const QStringList& files = {});

@@ -12,19 +12,19 @@ bool sendTypedMessages(const protocol::TypedMessageBuffer& typed, OutputProgress
     const auto messages = typed.messages();
     const int total = static_cast<int>(messages.size());
     log.append(QCoreApplication::translate("TMainForm", "System Exclusive Message DATA 送信中．．．"));
-    const OutputProgress::Delivery delivery = output.send([&](model::MessageSink& sink) {
-        sink.setProgressMaximum(total);
-        sink.setProgressStepSize(1);
-        for (const auto message : messages) {
-            sink.send(message);
-            sink.progressStep();
-        }
-    });
-    const bool done = delivery.opened && delivery.handed == total && delivery.delivered == total;
-    log.append(done ? QCoreApplication::translate("TMainForm", "完了！")
-                    : QCoreApplication::translate("TMainForm", "送信できませんでした．%1/%2 ﾒｯｾｰｼﾞを送信しました．")
-                          .arg(delivery.opened ? delivery.delivered : 0)
-                          .arg(total));
+    const OutputProgress::Delivery delivery = output.send(
+        [&](model::MessageSink& sink) {
+            sink.setProgressMaximum(total);
+            sink.setProgressStepSize(1);
+            for (const auto message : messages) {
+                sink.send(message);
+                sink.progressStep();
+            }
+        },
+        QStringLiteral("System Exclusive Message"));
+    // A send that stopped has said how far it got; success only when every message arrived.
+    const bool done = delivery.complete() && delivery.handed == total;
+    if (done) log.append(QCoreApplication::translate("TMainForm", "完了！"));
     return done;
 }
 

@@ -66,11 +66,15 @@ void TMainForm::SendUnitSetupClick() {
     model::sendUnitSetup(setup, count);
     const int total = static_cast<int>(count.messages.size());
     output_->clear();
-    output_->send([&](model::MessageSink& output) {
-        StepPerMessage steps(output, total);
-        model::sendUnitSetup(setup, steps);
-    });
-    log_->append(QStringLiteral("UNIT SETUP : %1 messages").arg(total));
+    const QString what = QStringLiteral("UNIT SETUP");
+    const OutputProgress::Delivery sent = output_->send(
+        [&](model::MessageSink& output) {
+            StepPerMessage steps(output, total);
+            model::sendUnitSetup(setup, steps);
+        },
+        what);
+    // A send that stopped has said so.
+    if (sent.complete()) log_->append(what + QStringLiteral(" : %1 messages").arg(total));
 }
 
 }  // namespace kq7::app

@@ -33,22 +33,29 @@ int decodeCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (positional.size() > 1) return usageError(err, "decode reads one file: decode [FILE|-] [--algorithm N]");
     const std::string path = positional.empty() ? "-" : positional.front();
 
-    const MessageSource source = readMessageSource(path, std::cin);
-    if (!source.ok()) return failure(err, source.error);
     const forms::WindowControlTexts texts;
     model::Decoder decoder(algorithm, &texts);
-    const std::vector<model::DecodedMessage> lines =
-        source.isText ? decoder.decodeText(source.text) : decoder.decodeStream(source.bytes);
-    if (lines.empty()) return failure(err, (path == "-" ? "standard input" : path) + ": holds no message");
-
+    // Each line is written as soon as its message is read: nothing but the message being
+    // read is held, however long the input.
+    std::size_t lines = 0;
     std::size_t bad = 0;
-    for (const model::DecodedMessage& m : lines) {
+    const model::Decoder::LineSink print = [&](const model::DecodedMessage& m) {
         out << model::decodedLine(m) << '\n';
+        ++lines;
         bad += !m.wellFormed();
-    }
+    };
+    const MessageSource source =
+        readMessageSource(path, std::cin, [&](std::span<const std::uint8_t> piece) { decoder.feedStream(piece, print); });
+    if (!source.ok()) return failure(err, source.error);
+    if (source.isText)
+        decoder.decodeText(source.text, print);
+    else
+        decoder.finishStream(print);
+    if (lines == 0) return failure(err, (path == "-" ? "standard input" : path) + ": holds no message");
+
     if (bad == 0) return kExitOk;
-    return failure(err, std::to_string(bad) + " of " + std::to_string(lines.size()) +
-                            (lines.size() == 1 ? " message is" : " messages are") +
+    return failure(err, std::to_string(bad) + " of " + std::to_string(lines) +
+                            (lines == 1 ? " message is" : " messages are") +
                             " not a well-formed parameter-set message of the unit");
 }
 

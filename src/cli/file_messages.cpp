@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "files/atomic_file.h"
 #include "files/record_file.h"
 #include "files/unit_setup_file.h"
 #include "model/system_settings.h"
@@ -49,13 +50,18 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
     }
     model::MessageRecorder recorder;
     FileMessages messages;
+    // A value the window cannot take is refused with the file's name, as the file's size is.
+    const auto refused = [&] {
+        error = files::fileError(path, error);
+        return std::nullopt;
+    };
     if (kind == files::RecordKind::UserScale) {
         const auto scale = model::userScaleFromSlots(read.record->store, error);
-        if (!scale) return std::nullopt;
+        if (!scale) return refused();
         model::sendUserScaleSetting(*scale, recorder);
     } else if (kind == files::RecordKind::MidiMap) {
         const auto map = model::midiSettingFromSlots(read.record->store, error);
-        if (!map) return std::nullopt;
+        if (!map) return refused();
         model::sendMidiSetting(*map, recorder);
     } else {
         model::ParameterStore store = read.record->store;

@@ -13,9 +13,11 @@ namespace kq7::cli {
 
 namespace {
 
+bool isBlank(std::uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; }
+
 MessageSource fromBytes(std::vector<std::uint8_t> data, const std::string& name) {
     MessageSource source;
-    auto blank = [](std::uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; };
+    const auto blank = isBlank;
     std::size_t first = 0;
     while (first < data.size() && blank(data[first])) ++first;
     if (first < data.size() && data[first] == 0xF0) {
@@ -59,20 +61,50 @@ std::optional<std::string> notMessages(const std::string& path) {
 
 }  // namespace
 
-MessageSource readMessageSource(const std::string& path, std::istream& in) {
-    const std::string tooLarge = " is larger than 16 MiB";
+MessageSource readMessageSource(const std::string& path, std::istream& in,
+                                const std::function<void(std::span<const std::uint8_t>)>& bytes) {
+    const std::string name = path == "-" ? "standard input" : path;
+    constexpr std::size_t kPieceBytes = 64 * 1024;
+    std::error_code missing;
+    if (path != "-" && std::filesystem::is_regular_file(path, missing))
+        if (auto error = notMessages(path)) return {.error = *error};
+    // What is kept: the blanks before the first byte, then all of a text or of raw bytes
+    // that no `bytes` takes.
+    std::vector<std::uint8_t> kept;
+    std::optional<bool> raw;  // known once a byte other than a blank came
+    bool tooLarge = false;
+    const auto take = [&](std::span<const std::uint8_t> piece) {
+        if (raw && *raw && bytes) {
+            bytes(piece);
+            return true;
+        }
+        kept.insert(kept.end(), piece.begin(), piece.end());
+        if (!raw) {
+            const auto first = std::ranges::find_if_not(kept, isBlank);
+            if (first != kept.end()) raw = *first == 0xF0;
+            if (raw && *raw && bytes) {
+                bytes(kept);
+                kept.clear();
+                return true;
+            }
+        }
+        tooLarge = kept.size() > kMessageFileLimit;
+        return !tooLarge;
+    };
     if (path == "-") {
-        std::vector<std::uint8_t> data;
-        for (std::istreambuf_iterator<char> it(in), end; it != end && data.size() <= kMessageFileLimit; ++it)
-            data.push_back(static_cast<std::uint8_t>(*it));
-        if (data.size() > kMessageFileLimit) return {.error = "standard input" + tooLarge};
-        return fromBytes(std::move(data), "standard input");
+        std::vector<char> buffer(kPieceBytes);
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+            if (!take({reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(in.gcount())}))
+                break;
+    } else if (auto error = files::readFilePieces(path, kPieceBytes, take)) {
+        return {.error = *error};
     }
-    files::FileBytes file = files::readFileBytes(path, kMessageFileLimit);
-    if (!file.ok()) return {.error = file.error};
-    if (file.tooLarge) return {.error = files::fileError(path, tooLarge.substr(1))};
-    if (auto error = notMessages(path)) return {.error = *error};
-    return fromBytes(std::move(file.data), path);
+    if (tooLarge)
+        return {.error = path == "-" ? name + " is larger than 16 MiB" : files::fileError(path, "is larger than 16 MiB")};
+    if (raw && *raw && bytes) return {};
+    return fromBytes(std::move(kept), name);
 }
+
+MessageSource readMessageSource(const std::string& path, std::istream& in) { return readMessageSource(path, in, {}); }
 
 }  // namespace kq7::cli

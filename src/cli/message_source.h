@@ -3,6 +3,8 @@
 // message text (.KQS: hexadecimal as the message window writes it, UTF-8 or Shift-JIS).
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <istream>
 #include <string>
 #include <vector>
@@ -21,5 +23,11 @@ struct MessageSource {
 
 // Raw bytes when the first byte after any blanks is F0, otherwise text. "-" reads `in`.
 MessageSource readMessageSource(const std::string& path, std::istream& in);
+
+// The same, read a piece at a time: raw bytes go to `bytes` piece by piece as they are read,
+// with no limit and none of them kept (the source's `bytes` stay empty); a text is read
+// whole, as above.
+MessageSource readMessageSource(const std::string& path, std::istream& in,
+                                const std::function<void(std::span<const std::uint8_t>)>& bytes);
 
 }  // namespace kq7::cli

@@ -1,7 +1,7 @@
 // kq7-tool receive --port NAME|INDEX [--count N] [--timeout S] [--format hex|syx] [-o OUT]
 // Captures system-exclusive messages from a MIDI input: the first N complete messages
-// (a message longer than 102400 bytes counts once per block), or what arrived until the
-// timeout.
+// (a long one joined from its blocks, up to the 1 MiB bound), or what arrived until the
+// timeout or until a message was discarded; only complete messages are written.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/midi_session.h"
 #include "files/atomic_file.h"
+#include "midi/midi_error.h"
 #include "midi/midi_service.h"
 
 namespace kq7::cli {
@@ -59,25 +60,44 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     const EventLoopScope eventLoop;
     midi::MidiService service;
-    const auto index = findPort(service.inputPortNames(), *port, service.portProblems().isEmpty());
-    if (!index) return failure(err, noPortText("input", *port, service));
+    return receiveFrom(service, {.port = *port, .count = count, .timeout = timeout, .format = format, .output = output},
+                       out, err);
+}
+
+int receiveFrom(midi::MidiService& service, const ReceiveOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string& port = options.port;
+    const long count = options.count;
+    const std::string& output = options.output;
+    // The connections below end with this capture.
+    const QObject capture;
+    const auto index = findPort(service.inputPortNames(), port, service.portProblems().isEmpty());
+    if (!index) return failure(err, noPortText("input", port, service));
 
     QString openError;
-    QObject::connect(&service, &midi::MidiService::errorBox, [&](const QString& text) { openError = text; });
-    // What was discarded on the way in, said as it happens.
-    QObject::connect(&service, &midi::MidiService::reportLine, [&](const QString& line) {
-        if (line.contains('\t')) err << QString(line).replace('\t', ' ').toStdString() << '\n';
-    });
+    QObject::connect(&service, &midi::MidiService::errorBox, &capture, [&](const QString& text) { openError = text; });
     ReceivedMessages received;
     QEventLoop loop;
-    QObject::connect(&service, &midi::MidiService::sysexReceived, [&](const QByteArray& bytes) {
-        if (static_cast<long>(received.messages().size()) >= count) return;
+    // What was discarded on the way in, said as it happens. A discarded message (one
+    // without F7, or one longer than the 1 MiB bound) is one of those asked for that will
+    // never come whole: the capture ends there.
+    const QString discarded = midi::openErrorLine(midi::failure(midi::kErrorInputDiscarded, {})) + '\t';
+    std::string lost;
+    QObject::connect(&service, &midi::MidiService::reportLine, &capture, [&](const QString& line) {
+        if (!line.contains('\t')) return;
+        err << QString(line).replace('\t', ' ').toStdString() << '\n';
+        if (line.startsWith(discarded) && lost.empty() && static_cast<long>(received.messages().size()) < count) {
+            lost = line.mid(discarded.size()).toStdString();
+            loop.quit();
+        }
+    });
+    QObject::connect(&service, &midi::MidiService::sysexReceived, &capture, [&](const QByteArray& bytes) {
+        if (!lost.empty() || static_cast<long>(received.messages().size()) >= count) return;
         received.add({reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::size_t>(bytes.size())});
         if (static_cast<long>(received.messages().size()) >= count) loop.quit();
     });
-    if (!service.openInput(*index)) return failure(err, "cannot open '" + *port + "': " + openError.toStdString());
+    if (!service.openInput(*index)) return failure(err, "cannot open '" + port + "': " + openError.toStdString());
     service.startInput();
-    QTimer::singleShot(static_cast<int>(timeout * 1000), &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(options.timeout * 1000), &loop, &QEventLoop::quit);
     loop.exec();
     service.stopInput();
     service.closeInput();
@@ -85,12 +105,15 @@ int receiveCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const std::vector<Message>& messages = received.messages();
     // Only what was captured is written: a timeout with nothing leaves an earlier file as it was.
     if (!messages.empty() || writesToStandardOutput(output)) {
-        const int code = writeOutput(encodeMessages(messages, format), output, out, err);
+        const int code = writeOutput(encodeMessages(messages, options.format), output, out, err);
         if (code != kExitOk) return code;
     }
+    if (!lost.empty())
+        return failure(err, "received " + std::to_string(messages.size()) + " of " + std::to_string(count) +
+                                " messages; the next was discarded: " + lost);
     if (static_cast<long>(messages.size()) < count)
         return failure(err, "received " + std::to_string(messages.size()) + " of " + std::to_string(count) +
-                                " messages before the timeout of " + std::to_string(timeout) + " s");
+                                " messages before the timeout of " + std::to_string(options.timeout) + " s");
     return kExitOk;
 }
 

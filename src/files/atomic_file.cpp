@@ -210,29 +210,57 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
     return std::nullopt;
 }
 
-FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit) {
-    FileBytes result;
+namespace {
+
+// Opens a regular file for reading, or gives the reason naming the file (-1).
+int openRegularFile(const std::filesystem::path& path, std::string& error) {
     // Looked at before opening: opening a named pipe would wait for a writer.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        result.error = fileError(path, "cannot be opened: " + reasonOf(errno));
-        return result;
+        error = fileError(path, "cannot be opened: " + reasonOf(errno));
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        result.error = fileError(path, kindOf(st.st_mode));
-        return result;
+        error = fileError(path, kindOf(st.st_mode));
+        return -1;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.error = fileError(path, "cannot be opened: " + reasonOf(errno));
-        return result;
+        error = fileError(path, "cannot be opened: " + reasonOf(errno));
+        return -1;
     }
     // Whatever took the name's place in between is refused the same way.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.error = fileError(path, kindOf(st.st_mode));
+        error = fileError(path, kindOf(st.st_mode));
         ::close(fd);
-        return result;
+        return -1;
     }
+    return fd;
+}
+
+// read() into `buffer` until it is full or the file ends; the bytes read, or -1 (errno).
+ssize_t readSome(int fd, std::uint8_t* buffer, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    FileBytes result;
+    const int fd = openRegularFile(path, result.error);
+    if (fd < 0) return result;
+    struct stat st {};
+    ::fstat(fd, &st);
     // Room for the file as it is now and one byte more, so that a file that grew is seen.
     const std::size_t wanted = limit + 1;
     result.data.resize(std::min(wanted, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1));
@@ -243,14 +271,13 @@ FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit) {
             if (got >= wanted) break;
             result.data.resize(std::min(wanted, got * 2));
         }
-        const ssize_t n = ::read(fd, result.data.data() + got, result.data.size() - got);
+        const ssize_t n = readSome(fd, result.data.data() + got, result.data.size() - got);
         if (n < 0) {
-            if (errno == EINTR) continue;
             err = errno;
             break;
         }
-        if (n == 0) break;
         got += static_cast<std::size_t>(n);
+        if (got < result.data.size()) break;  // the end of the file
     }
     ::close(fd);
     if (err != 0) {
@@ -261,6 +288,27 @@ FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit) {
     result.data.resize(got);
     result.tooLarge = got > limit;
     return result;
+}
+
+std::optional<std::string> readFilePieces(const std::filesystem::path& path, std::size_t pieceBytes,
+                                          const std::function<bool(std::span<const std::uint8_t>)>& piece) {
+    std::string error;
+    const int fd = openRegularFile(path, error);
+    if (fd < 0) return error;
+    std::vector<std::uint8_t> buffer(std::max<std::size_t>(pieceBytes, 1));
+    int err = 0;
+    for (;;) {
+        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            err = errno;
+            break;
+        }
+        if (n > 0 && !piece(std::span(buffer).first(static_cast<std::size_t>(n)))) break;
+        if (static_cast<std::size_t>(n) < buffer.size()) break;  // the end of the file
+    }
+    ::close(fd);
+    if (err != 0) return fileError(path, "cannot be read: " + reasonOf(err));
+    return std::nullopt;
 }
 
 }  // namespace kq7::files

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,5 +46,11 @@ struct FileBytes {
 // Anything but a regular file (a folder, a named pipe, a device, a socket) is refused at
 // once with what it is; opening never waits.
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t limit);
+
+// Reads a file a piece at a time (`pieceBytes` each, the last one shorter), handing each
+// piece to `piece` until the file ends or `piece` returns false; memory stays within one
+// piece. Refuses what readFileBytes refuses. An error text naming the file, or nothing.
+std::optional<std::string> readFilePieces(const std::filesystem::path& path, std::size_t pieceBytes,
+                                          const std::function<bool(std::span<const std::uint8_t>)>& piece);
 
 }  // namespace kq7::files

@@ -164,23 +164,31 @@ DecodedMessage Decoder::decodeUnit(const protocol::MidiUnit& unit) {
 
 std::vector<DecodedMessage> Decoder::decodeStream(std::span<const std::uint8_t> bytes) {
     std::vector<DecodedMessage> out;
-    protocol::readMidiBytes(bytes, [&](const protocol::MidiUnit& unit) {
-        if (unit.kind != protocol::UnitKind::RealTime) out.push_back(decodeUnit(unit));
-    });
+    const LineSink keep = [&out](const DecodedMessage& m) { out.push_back(m); };
+    stream_.reset();
+    feedStream(bytes, keep);
+    finishStream(keep);
     return out;
+}
+
+void Decoder::feedStream(std::span<const std::uint8_t> piece, const LineSink& line) {
+    stream_.feed(piece, unitLines(line));
+}
+
+void Decoder::finishStream(const LineSink& line) {
+    stream_.finish(unitLines(line));
+    stream_.reset();
 }
 
 std::vector<DecodedMessage> Decoder::decodeText(std::string_view text, std::size_t maxLines, std::size_t* stoppedAt) {
     std::vector<DecodedMessage> out;
     const std::size_t read = protocol::readMidiText(
-        text,
-        [&](const protocol::MidiUnit& unit) {
-            if (unit.kind != protocol::UnitKind::RealTime) out.push_back(decodeUnit(unit));
-        },
-        [&] { return out.size() >= maxLines; });
+        text, unitLines([&out](const DecodedMessage& m) { out.push_back(m); }), [&] { return out.size() >= maxLines; });
     if (stoppedAt) *stoppedAt = read;
     return out;
 }
+
+void Decoder::decodeText(std::string_view text, const LineSink& line) { protocol::readMidiText(text, unitLines(line)); }
 
 std::string Decoder::meaningAt(protocol::Address address, std::int32_t value) {
     DecodedMessage m{.hasAddress = true, .address = address, .value = value};

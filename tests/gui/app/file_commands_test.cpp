@@ -263,6 +263,7 @@ TEST_F(FileCommandsTest, ASettingsFileWithAValueItsWindowCannotShowIsRefusedAndC
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.startsWith("エラーが発生しました．ファイル操作を行えません．"));
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("slot %1").arg(c.slot)));
+        EXPECT_TRUE(messages[0].text.contains(path(c.file) + ": ")) << "the refusal names the file";
         EXPECT_EQ(property(), linesBefore) << "not reported as opened";
         EXPECT_EQ(scales->values(), model::UserScaleSetting{});
         EXPECT_EQ(midiForm->values(), model::MidiSetting{});

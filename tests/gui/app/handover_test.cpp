@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -9,11 +13,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "app/handover_request.h"
 #include "app/instance_handover.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "shell_fakes.h"
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <future>
 
 namespace kq7::app::testing {
 namespace {
@@ -25,6 +35,13 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// A second start's hand-over from another thread, while this one serves the socket.
+bool handOverWhileServing(const QString& socket, const QStringList& paths, int timeoutMs) {
+    auto result = std::async(std::launch::async, [=] { return handOverFiles(socket, paths, timeoutMs); });
+    waitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, timeoutMs + 2000);
+    return result.get();
 }
 
 class HandoverTest : public ::testing::Test {
@@ -139,6 +156,140 @@ TEST(HandoverServer, WhatACrashedCopyLeftIsReplacedAndNoListenerMeansNoHandOver)
 
     HandoverServer server(socket);
     EXPECT_TRUE(server.isListening());
+}
+
+// The running copy reads whatever connects to its socket: anything but one whole request
+// is refused or waited for, without trusting the counts it holds.
+TEST(HandoverRequest, OnlyOneWholeRequestIsTaken) {
+    using State = HandoverRequest::State;
+    const QByteArray request = encodeHandoverRequest({"/tmp/a.KQ7", "/tmp/b.KQ7"});
+    const auto raw = [](quint32 magic, quint32 count, const QByteArray& rest = {}) {
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << magic << count;
+        return bytes + rest;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        State state;
+    };
+    const Case cases[] = {
+        {"a request", request, State::Whole},
+        {"no paths", encodeHandoverRequest({}), State::Whole},
+        {"nothing yet", QByteArray(), State::Incomplete},
+        {"half a request", request.left(request.size() / 2), State::Incomplete},
+        {"all but its last byte", request.chopped(1), State::Incomplete},
+        {"another program's magic number", raw(0x12345678, 1), State::Refused},
+        {"a line of text", QByteArray("open /tmp/a.KQ7\n"), State::Refused},
+        {"bytes after the request", request + "x", State::Refused},
+        {"four thousand million paths announced", raw(kHandoverMagic, 0xFFFFFFFF), State::Refused},
+        {"more paths announced than the bytes hold", raw(kHandoverMagic, 1000, QByteArray(8, '\0')), State::Incomplete},
+        {"a path of odd length", raw(kHandoverMagic, 1, QByteArray("\0\0\0\3abc", 7)), State::Refused},
+        {"larger than a request may be", request + QByteArray(kMaxHandoverRequestBytes, 'x'), State::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HandoverRequest read = readHandoverRequest(c.bytes);
+        EXPECT_EQ(read.state, c.state);
+        if (c.state == State::Whole) {
+            EXPECT_EQ(encodeHandoverRequest(read.paths), c.bytes);
+        }
+    }
+}
+
+// A server listening in a folder of its own, and the files it was handed.
+class HandoverServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.isListening()); }
+
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("kq7-editor.socket");
+    HandoverServer server{socket};
+    QSignalSpy handed{&server, &HandoverServer::filesHandedOver};
+};
+
+// Connections that send nothing hold no place for long, and never more than the bound of
+// them: a second start still hands its file over.
+TEST_F(HandoverServerTest, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesOn) {
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 3 * kMaxHandoverConnections; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(socket);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    waitUntil([&] { return server.connectionCount() >= kMaxHandoverConnections; }, 2000);
+    EXPECT_LE(server.connectionCount(), kMaxHandoverConnections);
+
+    EXPECT_TRUE(handOverWhileServing(socket, {"/tmp/a.KQ7"}, 4000));
+    EXPECT_TRUE(waitUntil([&] { return !handed.isEmpty(); }, 2000));
+
+    // Left idle, every one is dropped after a short time.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::ranges::all_of(idle, [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+        },
+        3 * kHandoverIdleMs));
+    EXPECT_EQ(server.connectionCount(), 0);
+}
+
+// When no file descriptor is left, accepting a connection fails and closes the server;
+// once descriptors are free again it listens again and takes files.
+TEST_F(HandoverServerTest, ListensAgainAfterRunningOutOfFileDescriptors) {
+
+    // A small table, filled but for one descriptor, which the connecting client takes.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int highest = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(fd.path().filename().string()));
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(highest + 32);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &small), 0);
+    std::vector<int> filler;
+    for (int fd; (fd = ::dup(0)) >= 0;) filler.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    ::close(filler.back());
+    filler.pop_back();
+    {
+        QLocalSocket client;
+        client.connectToServer(socket);
+        EXPECT_TRUE(waitUntil([&] { return !server.isListening(); }, 3000)) << "the failed accept closed the server";
+    }
+    for (int fd : filler) ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_TRUE(waitUntil([&] { return server.isListening(); }, 3000));
+    EXPECT_TRUE(handOverWhileServing(socket, {"/tmp/a.KQ7"}, 4000));
+    EXPECT_TRUE(waitUntil([&] { return !handed.isEmpty(); }, 2000));
+}
+
+// What stands in the socket's way is said in the main window's log, not only on stderr.
+TEST_F(HandoverTest, ASocketThatCannotListenIsSaidInTheLog) {
+    struct Case {
+        const char* what;
+        QString lockPath;
+        std::function<void()> arrange;
+        const char* problem;
+    };
+    // A socket path has room for 107 bytes.
+    const QString deep = runtime.filePath(QString(60, 'd') + "/" + QString(60, 'e'));
+    const Case cases[] = {
+        {"a folder at the socket path", runtime.filePath("kq7-editor.lock"),
+         [this] { QDir().mkpath(runtime.filePath("kq7-editor.socket")); }, "a folder is at the socket path"},
+        {"an over-long socket path", deep + "/kq7-editor.lock", [] {}, "bytes long; a socket path may have at most 107"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        Shell shell = startShell(services(), {.lockPath = c.lockPath, .splash = false});
+        ASSERT_TRUE(shell.mainForm);
+        ASSERT_TRUE(shell.handover);
+        EXPECT_FALSE(shell.handover->isListening());
+        const QString last = shell.mainForm->propertyLines().last();
+        EXPECT_TRUE(last.startsWith("2 つ目の起動からファイルを受け取れません：")) << last.toStdString();
+        EXPECT_TRUE(last.contains(c.problem)) << last.toStdString();
+        EXPECT_TRUE(prompts.calls.empty());
+    }
 }
 
 }  // namespace

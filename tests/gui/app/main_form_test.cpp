@@ -328,7 +328,8 @@ TEST_F(ShellTest, ASendAfterACancelReportsWhatWasDeliveredInsteadOfTheCancelText
          {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
         {"paced delivery", false, true,
          {"AlgorithmType = ACOUSTIC MULTI", "エフェクトの設定を送信しました（4 メッセージ）。"}},
-        {"the output cannot be opened", true, false, {"AlgorithmType = ACOUSTIC MULTI", "MIDI ERROR No.2"}},
+        {"the output cannot be opened", true, false,
+         {"AlgorithmType = ACOUSTIC MULTI", "MIDI ERROR No.2", "エフェクトの設定の送信は途中で止まりました（0 / 4 メッセージ）。"}},
     };
     choosePorts(-1, 1);
     createSound(3, [](auto&) { return false; });

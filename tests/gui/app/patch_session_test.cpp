@@ -102,26 +102,34 @@ TEST_F(PatchSessionTest, CancelInTheEditorSendsNothingAndBringsTheWindowBack) {
     EXPECT_TRUE(session.hasUnsavedChanges());
 }
 
-TEST_F(PatchSessionTest, ASendThatStopsHalfwayIsReportedAsSuch) {
-    // The output stops delivering after the algorithm message and two of the patch's four.
-    class StoppingTransport final : public FakeTransport {
-    public:
-        int deliverable = 3;
-        void sendParameterMessage(std::span<const std::uint8_t> message) override {
-            if (deliverable-- > 0) FakeTransport::sendParameterMessage(message);
-        }
-    } stopping;
-    ListLog stoppingLog;
-    QProgressBar stoppingBar;
-    OutputProgress stoppingOutput(stopping, stoppingBar, stoppingLog);
-    stoppingOutput.setPort(1);
-    PatchSession s(parts(prompts, stopping, stoppingOutput, stoppingLog));
-    editors.sessions.push_back([](Controls&) { return true; });
+TEST_F(PatchSessionTest, ASendThatStopsSaysHowFarItGotAndTheBarStaysThere) {
+    struct Case {
+        const char* what;
+        bool failOpen;
+        std::optional<int> deliverOnly;  // of each output operation
+        std::size_t sent;                // the algorithm message included
+        const char* lastLine;
+        int bar;  // of 40
+    };
+    const Case cases[] = {
+        {"the port stops after two of the four", false, 2, 3, "エフェクトの設定の送信は途中で止まりました（2 / 4 メッセージ）。", 20},
+        {"the port does not open", true, std::nullopt, 0, "エフェクトの設定の送信は途中で止まりました（0 / 4 メッセージ）。", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        midi.sent.clear();
+        midi.failOpen = c.failOpen;
+        midi.deliverOnly = c.deliverOnly;
+        editors.sessions.push_back([](Controls&) { return true; });
 
-    s.chooseAlgorithm(0);
+        session.chooseAlgorithm(0);
 
-    EXPECT_EQ(stopping.sent.size(), 3u);
-    EXPECT_EQ(stoppingLog.lines.last(), "エフェクトの設定の送信は途中で止まりました（2 / 4 メッセージ）。");
+        EXPECT_EQ(midi.sent.size(), c.sent);
+        EXPECT_EQ(log.lines.last(), c.lastLine);
+        EXPECT_FALSE(log.lines.join('\n').contains("を送信しました")) << "nothing says it was sent";
+        EXPECT_EQ(bar.maximum(), 40);
+        EXPECT_EQ(bar.value(), c.bar);
+    }
 }
 
 TEST_F(PatchSessionTest, SaveAsThenOpenBringsBackThePatchAndItsFile) {

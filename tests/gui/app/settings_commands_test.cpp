@@ -127,6 +127,52 @@ TEST_F(SettingsCommandsTest, EveryButtonAndMenuItemOpensItsWindowAndOkSendsItsMe
     }
 }
 
+// A send the port stops taking (or a port that does not open) ends with a line saying how
+// far it got, and the bar stays there; nothing says it was sent.
+TEST_F(SettingsCommandsTest, ASendThatStopsSaysHowFarItGotAndTheBarStaysThere) {
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        bool failOpen;
+        std::optional<int> deliverOnly;
+        const char* lastLine;
+        int bar;  // the bar's value; its maximum is the messages' count
+        int maximum;
+    };
+    const auto okIn = [this](const char* window, const char* ok, const char* button) {
+        return [=, this] {
+            prompts.windows.push_back({window, [ok](QDialog& d) { click(d, ok); }});
+            form->findChild<QToolButton*>(button)->click();
+        };
+    };
+    const auto sendUnitSetup = [this] { form->findChild<QAction*>("SendUnitSetup")->trigger(); };
+    const Case cases[] = {
+        // 60 messages in 50 steps of the bar
+        {"user scale", okIn("TUserScaleForm", "BitBtn1", "UserScaleBt"), false, 20,
+         "User Scaleの送信は途中で止まりました（20 / 60 メッセージ）。", 16, 50},
+        {"MIDI map", okIn("TMidiForm", "OK", "MidiBt"), false, 100, "MIDIの送信は途中で止まりました（100 / 258 メッセージ）。",
+         100, 258},
+        {"tuner, port not opened", okIn("TTunerSettingForm", "OK", "TunerBt"), true, std::nullopt,
+         "TUNERの送信は途中で止まりました（0 / 2 メッセージ）。", 0, 0},
+        {"unit setup", sendUnitSetup, false, 300, "UNIT SETUPの送信は途中で止まりました（300 / 339 メッセージ）。", 300, 339},
+        {"unit setup, port not opened", sendUnitSetup, true, std::nullopt,
+         "UNIT SETUPの送信は途中で止まりました（0 / 339 メッセージ）。", 0, 339},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        midi.failOpen = c.failOpen;
+        midi.deliverOnly = c.deliverOnly;
+        c.command();
+        expectScriptDone();
+        EXPECT_EQ(property().last().toStdString(), c.lastLine);
+        EXPECT_FALSE(property().join('\n').contains("messages")) << "no line of a finished send";
+        EXPECT_EQ(bar()->value(), c.bar);
+        if (c.maximum) {
+            EXPECT_EQ(bar()->maximum(), c.maximum);
+        }
+    }
+}
+
 // The utility area: TUNER, GLOBAL and MIDI down the left, the SYSTEM group in the middle
 // (three rows, filled a column at a time), PATCH NAME and CATEGORY TYPE down the right; the
 // menu lists them in the same order with two separators.

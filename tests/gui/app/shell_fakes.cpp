@@ -95,6 +95,7 @@ bool FakeTransport::openOutput(int outputIndex) {
 }
 
 void FakeTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
+    if (deliverOnly && handed_ >= *deliverOnly) return;
     service_->sendParameterMessage(message);
     if (!open_) return;
     ++handed_;

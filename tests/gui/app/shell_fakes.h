@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // returns. `onDelivery` is called after each delivery notice.
     bool paced = false;
     std::function<void()> onDelivery;
+    // When set, an output operation delivers only its first `deliverOnly` messages: the rest
+    // never arrive, as when a port stops taking data.
+    std::optional<int> deliverOnly;
 
     std::vector<QString> log;  // "open 1", "close", "patch 1"
     std::vector<std::vector<std::uint8_t>> sent;  // every message that reached a port, in order

@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include <QTimer>
+
+#include "cli/command_list.h"
 #include "cli/midi_session.h"
+#include "midi/midi_service.h"
+#include "midi/simulated_unit.h"
 #include "files/record_file.h"
 #include "midi/midi_message.h"
 
@@ -105,6 +110,52 @@ TEST(ToolReceive, AMessageLongerThanABlockIsCapturedWhole) {
     // A message that has not ended yet is not one of them.
     received.add(std::span(longMessage).first(102400));
     EXPECT_EQ(received.messages().size(), 3u);
+}
+
+// receive writes whole messages only: a long one joined from its blocks, up to the 1 MiB
+// bound; one beyond it is discarded, which ends the capture with the reason and exit 1.
+TEST(ToolReceive, OnlyWholeMessagesAreWrittenAndADiscardedOneEndsTheCapture) {
+    const auto sysex = [](std::size_t size) {
+        Message m(size, 0x11);
+        m.front() = 0xF0;
+        m.back() = 0xF7;
+        return m;
+    };
+    const Message shortOne{0xF0, 0x41, 0x10, 0xF7}, longOne = sysex(300000), tooLong = sysex((1u << 20) + 10);
+    struct Case {
+        const char* what;
+        std::vector<Message> sent;
+        long count;
+        int code;
+        std::vector<Message> written;
+        const char* err;  // a part of standard error
+    };
+    const Case cases[] = {
+        {"a message of three blocks", {longOne}, 1, kExitOk, {longOne}, ""},
+        {"a message over 1 MiB", {tooLong}, 1, kExitFailure, {}, "received 0 of 1 messages; the next was discarded: "},
+        {"one before a discarded one", {shortOne, tooLong, shortOne}, 2, kExitFailure, {shortOne},
+         "received 1 of 2 messages; the next was discarded: "},
+    };
+    const EventLoopScope eventLoop;
+    midi::MidiService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the unit sends once the capture listens.
+        QTimer::singleShot(50, [&] {
+            for (const Message& m : c.sent) service.simulator().sendFromUnit(m);
+        });
+        std::ostringstream out, err;
+        const int code = receiveFrom(
+            service, {.port = "KQ-7 Simulator", .count = c.count, .timeout = 10, .format = MessageFormat::Syx, .output = ""}, out,
+            err);
+        EXPECT_EQ(code, c.code) << err.str();
+        const std::vector<std::uint8_t> expected = encodeMessages(c.written, MessageFormat::Syx);
+        EXPECT_TRUE(out.str() == std::string(expected.begin(), expected.end())) << out.str().size() << " bytes";
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+        if (c.code != kExitOk) {
+            EXPECT_NE(err.str().find("longer than 1048576 bytes"), std::string::npos) << "the reason: " << err.str();
+        }
+    }
 }
 
 // Output that cannot be written, as a full disk or a closed pipe behaves.

@@ -2,7 +2,9 @@
 // both formats; anything else gives exit code 1 and a line per message saying why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -126,6 +128,53 @@ TEST_F(ToolDecode, RefusedInputAndBadArgumentsGiveOneLine) {
     };
     for (const Case& c : cases) testing::expectRefusal(c.args, c.code);
     EXPECT_NE(runTool({"--help"}).out.find("decode [FILE|-] [--algorithm N]"), std::string::npos);
+}
+
+// Standard input is decoded as it is read: the lines of what has come are written before
+// the rest is read, so a long input is never held whole.
+TEST_F(ToolDecode, LinesAreWrittenAsTheInputIsRead) {
+    const std::string message("\xF0\x41\x00\x00\x23\x12\x20\x01\x24\x00\x01\x3A\xF7", 13);
+    std::string input;
+    while (input.size() < 4 * 64 * 1024) input += message;
+    const std::size_t messages = input.size() / message.size();
+
+    std::ostringstream out, err;
+    // Input handed over 4 KiB at a time; how many lines were out when 128 KiB had been read.
+    class Pieces : public std::streambuf {
+    public:
+        Pieces(std::string& input, std::ostringstream& out) : input_(input), out_(out) {}
+        std::size_t linesAtHalf = 0;
+
+    protected:
+        int_type underflow() override {
+            if (served_ >= input_.size()) return traits_type::eof();
+            if (served_ == input_.size() / 2) {
+                const std::string written = out_.str();
+                linesAtHalf = static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n'));
+            }
+            const std::size_t n = std::min<std::size_t>(4096, input_.size() - served_);
+            setg(input_.data() + served_, input_.data() + served_, input_.data() + served_ + n);
+            served_ += n;
+            return traits_type::to_int_type(*gptr());
+        }
+
+    private:
+        std::string& input_;
+        std::ostringstream& out_;
+        std::size_t served_ = 0;
+    } pieces(input, out);
+    input.resize(input.size() / 4096 * 4096);
+    std::streambuf* const saved = std::cin.rdbuf(&pieces);
+    const int code = run({"decode", "-"}, out, err);
+    std::cin.rdbuf(saved);
+    std::cin.clear();
+
+    EXPECT_EQ(code, kExitFailure) << "the last message is cut short";
+    const std::vector<std::string> lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), input.size() / message.size() + 1);
+    EXPECT_TRUE(lines.front().starts_with("bytes 1-13  ok  20 01 24 = 1")) << lines.front();
+    EXPECT_NE(lines.back().find("without F7"), std::string::npos) << lines.back();
+    EXPECT_GE(pieces.linesAtHalf, messages / 4) << "lines are written while the input is still being read";
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST_F(ToolSettingsExport, AFileWithAValueTheWindowCannotShowIsRefused) {
         EXPECT_EQ(o.code, 1);
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find("slot " + std::to_string(slot)), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(file + ": "), std::string::npos) << "the refusal names the file: " << o.err;
     }
 }
 

@@ -79,7 +79,8 @@ TEST_F(FileKindsTest, EveryReaderRefusesWhatIsNotARegularFileAtOnceWithWhatItIs)
         const std::string record = readRecordFile(c.path, RecordKind::Patch).error;
         const std::string text = readTextFile(c.path).error;
         const std::string bytes = readFileBytes(c.path, 16).error;
-        for (const std::string& error : {record, text, bytes}) {
+        const std::string pieces = readFilePieces(c.path, 16, [](auto) { return true; }).value_or("");
+        for (const std::string& error : {record, text, bytes, pieces}) {
             EXPECT_EQ(error.rfind(c.path.string() + ": ", 0), 0u) << error;
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }
@@ -104,6 +105,32 @@ TEST_F(FileKindsTest, ReadsOnlyWhatTheFileHoldsUpToTheLimit) {
         EXPECT_EQ(std::string(f.data.begin(), f.data.end()), content.substr(0, kept));
         // The buffer is sized by the file, not by the limit.
         EXPECT_LE(f.data.capacity(), kept + 1);
+    }
+}
+
+// A file read a piece at a time: the pieces are the file, none longer than asked, and the
+// reader stops when told.
+TEST_F(FileKindsTest, PiecesAreTheFileInOrderAndStopWhenTold) {
+    struct Case {
+        std::size_t size, piece;
+        std::size_t stopAfter;  // pieces taken before the reader is told to stop
+    };
+    for (const Case& c : std::vector<Case>{{0, 8, 9}, {8, 8, 9}, {9, 8, 9}, {70000, 4096, 100}, {70000, 4096, 3}}) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes by " + std::to_string(c.piece));
+        const fs::path p = dir_ / "f.bin";
+        std::string content(c.size, '\0');
+        for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i * 7);
+        writeRaw(p, content);
+        std::string read;
+        std::size_t taken = 0;
+        const auto error = readFilePieces(p, c.piece, [&](std::span<const std::uint8_t> piece) {
+            EXPECT_LE(piece.size(), c.piece);
+            EXPECT_FALSE(piece.empty());
+            read.append(piece.begin(), piece.end());
+            return ++taken < c.stopAfter;
+        });
+        ASSERT_FALSE(error) << *error;
+        EXPECT_EQ(read, content.substr(0, std::min(c.size, c.stopAfter * c.piece)));
     }
 }
 
