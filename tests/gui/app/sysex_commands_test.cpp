@@ -72,9 +72,9 @@ TEST_F(SysexCommandsTest, SendDeliversEachMessageOfTheTextAndKeepsTheText) {
     };
     const std::vector<Case> cases{
         {"two messages", two, false, {identity, algorithm}, "完了！"},
-        {"the output does not open", two, true, {}, "送信できませんでした．0/2 ﾒｯｾｰｼﾞを送信しました．"},
+        {"the output does not open", two, true, {}, "System Exclusive Messageの送信は途中で止まりました（0 / 2 メッセージ）。"},
         // The check lets a second F7 through; it is no message, and the output refuses it.
-        {"a stray F7 after a message", "F0 F7 F7", false, {{0xF0, 0xF7}}, "送信できませんでした．1/2 ﾒｯｾｰｼﾞを送信しました．"},
+        {"a stray F7 after a message", "F0 F7 F7", false, {{0xF0, 0xF7}}, "System Exclusive Messageの送信は途中で止まりました（1 / 2 メッセージ）。"},
     };
     // Deliveries are told as the output closes, so that a refused message holds nothing up.
     midi.paced = true;
