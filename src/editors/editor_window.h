@@ -96,7 +96,7 @@ private:
     void moveTab(QWidget* page, int index);
     int tabIndex(std::string_view tabControl) const;
 
-    const WindowTable& table_;
+    const WindowTable table_;  // a copy: a window may outlive the table it was made from
     QTabWidget* tabs_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QHash<QString, QWidget*> widgets_;

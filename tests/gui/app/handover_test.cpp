@@ -235,6 +235,11 @@ TEST_F(HandoverServerTest, IdleConnectionsAreBoundedAndDroppedWhileHandOverGoesO
 // When no file descriptor is left, accepting a connection fails and closes the server;
 // once descriptors are free again it listens again and takes files.
 TEST_F(HandoverServerTest, ListensAgainAfterRunningOutOfFileDescriptors) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs descriptors of its own while it checks each call; with
+    // none left it reports objects it could not look at as broken.
+    GTEST_SKIP() << "running out of file descriptors is not tried under the sanitizers";
+#endif
 
     // A small table, filled but for one descriptor, which the connecting client takes.
     rlimit saved{};
