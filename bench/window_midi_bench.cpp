@@ -69,6 +69,8 @@ public:
     }
     QStringList inputPortNames() const override { return inner_.inputPortNames(); }
     QStringList outputPortNames() const override { return inner_.outputPortNames(); }
+    void refreshPorts() override { inner_.refreshPorts(); }
+    void usePorts(int in, int out) override { inner_.usePorts(in, out); }
     bool openOutput(int index) override {
         opens.push_back(Clock::now());
         return inner_.openOutput(index);
@@ -133,23 +135,24 @@ private:
     std::vector<pid_t> pids_;
 };
 
-// Context switches of every thread of this process so far: each is a wakeup or a
-// preemption, the figure `wakeups_per_s` is made of.
-long long contextSwitches() {
+// Times a thread of this process went to sleep so far (its voluntary context switches):
+// each sleep ends in a wakeup, the figure `wakeups_per_s` is made of. (Preemptions by other
+// programs are not wakeups and are not counted.)
+long long sleepsSoFar() {
     long long total = 0;
     QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
         if (!status.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            if (line.startsWith("voluntary_ctxt_switches:"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
     return total;
 }
 
 // The main window on the real MIDI service with a private JACK server (dummy driver) and a
-// recording client; `chooseJack` picks the recorder's port as the output.
+// recording client; `chooseRecorder` picks the recorder's port as the output.
 class JackWindowRig {
 public:
     explicit JackWindowRig(benchmark::State& state) {
@@ -296,7 +299,9 @@ void BM_ProgressDuringPatchSend(benchmark::State& state) {
 BENCHMARK(BM_ProgressDuringPatchSend)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The idle main window for 5 s with a JACK server running: with no JACK port chosen, and
-// with the recorder's port chosen as the output (after one send over it).
+// with the recorder's port chosen as the output (after one send over it). The recorder
+// leaves before the count (it is a JACK client of this process too); a probe client asks
+// the server afterwards whether the editor's client is there.
 void BM_IdleWakeupsWithJackServer(benchmark::State& state) {
     const bool chosen = state.range(0) != 0;
     JackWindowRig rig(state);
@@ -306,18 +311,20 @@ void BM_IdleWakeupsWithJackServer(benchmark::State& state) {
         rig.openAllBlocksPatch();
         if (!rig.sendWithOk(state)) return;
     }
+    rig.recorder.reset();
     double perSecond = 0;
     for (auto _ : state) {
         QApplication::processEvents();
-        const long long before = contextSwitches();
+        const long long before = sleepsSoFar();
         const auto start = Clock::now();
         QEventLoop idle;
         QTimer::singleShot(5000, &idle, &QEventLoop::quit);
         idle.exec();
-        perSecond = static_cast<double>(contextSwitches() - before) / (ms(Clock::now() - start) / 1000.0);
+        perSecond = static_cast<double>(sleepsSoFar() - before) / (ms(Clock::now() - start) / 1000.0);
     }
+    const test::Recorder probe("KQ7 Probe");
     state.counters["wakeups_per_s"] = perSecond;
-    state.counters["jack_clients"] = rig.recorder->clientPresent("KQ-7 Editor") ? 1 : 0;
+    state.counters["jack_clients"] = probe.clientPresent("KQ-7 Editor") ? 1 : 0;
     state.counters["period_per_s"] = test::JackProcess::kRate / static_cast<double>(test::JackProcess::periodFrames());
 }
 BENCHMARK(BM_IdleWakeupsWithJackServer)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -214,11 +214,16 @@ void TMainForm::MidiDeviceBtnClick() {
     services_.midi.refreshPorts();
     deviceForm_->setPorts(services_.midi.inputPortNames(), services_.midi.outputPortNames());
     services_.prompts.runModal(*deviceForm_);
+    takePortChoice();
+    rememberPorts();
+}
+
+void TMainForm::takePortChoice() {
     reception_->setPort(deviceForm_->inputIndex());
     output_->setPort(deviceForm_->outputIndex());
+    services_.midi.usePorts(reception_->port(), output_->port());
     if (reception_->port() >= 0) applyEnabling(ShellEvent::InputPortChosen);
     if (output_->port() >= 0) applyEnabling(ShellEvent::OutputPortChosen);
-    rememberPorts();
 }
 
 void TMainForm::PatchChangeClick() {

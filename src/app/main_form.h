@@ -141,6 +141,8 @@ private:
     void buildMenus();
     void buildRememberedItems(QMenu* option);
     void rememberPorts();
+    // The device form's ports become the program's: kept, told to the MIDI service, enabling.
+    void takePortChoice();
     void restorePlace(QWidget* window);
     void buildStatusArea(QWidget* central);
     QToolButton* toolButton(const char* name, const char* iconName, QStyle::StandardPixmap fallback,

@@ -115,8 +115,7 @@ void TMainForm::restoreRemembered() {
     const int in = input.isEmpty() ? -1 : static_cast<int>(inputs.indexOf(input));
     const int out = output.isEmpty() ? -1 : static_cast<int>(outputs.indexOf(output));
     deviceForm_->choosePorts(in, out);
-    reception_->setPort(deviceForm_->inputIndex());
-    output_->setPort(deviceForm_->outputIndex());
+    takePortChoice();
     if (!input.isEmpty()) {
         log_->append(in >= 0 ? QCoreApplication::translate("TMainForm", "前回のMIDI入力デバイス %1 を選択しました．").arg(input)
                              : QCoreApplication::translate("TMainForm", "前回のMIDI入力デバイス %1 が見つかりません．MIDI DEVICE ボタンで選択して下さい．").arg(input));
@@ -125,8 +124,6 @@ void TMainForm::restoreRemembered() {
         log_->append(out >= 0 ? QCoreApplication::translate("TMainForm", "前回のMIDI出力デバイス %1 を選択しました．").arg(output)
                               : QCoreApplication::translate("TMainForm", "前回のMIDI出力デバイス %1 が見つかりません．MIDI DEVICE ボタンで選択して下さい．").arg(output));
     }
-    if (reception_->port() >= 0) applyEnabling(ShellEvent::InputPortChosen);
-    if (output_->port() >= 0) applyEnabling(ShellEvent::OutputPortChosen);
 }
 
 void TMainForm::rememberWindows() {

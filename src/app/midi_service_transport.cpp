@@ -15,6 +15,7 @@ MidiServiceTransport::MidiServiceTransport(midi::MidiService& service, QObject* 
 QStringList MidiServiceTransport::inputPortNames() const { return service_.inputPortNames(); }
 QStringList MidiServiceTransport::outputPortNames() const { return service_.outputPortNames(); }
 void MidiServiceTransport::refreshPorts() { service_.refreshPorts(); }
+void MidiServiceTransport::usePorts(int inputIndex, int outputIndex) { service_.usePorts(inputIndex, outputIndex); }
 bool MidiServiceTransport::openOutput(int outputIndex) { return service_.openOutput(outputIndex); }
 void MidiServiceTransport::sendParameterMessage(std::span<const std::uint8_t> message) {
     service_.sendParameterMessage(message);

@@ -16,6 +16,7 @@ public:
     QStringList inputPortNames() const override;
     QStringList outputPortNames() const override;
     void refreshPorts() override;
+    void usePorts(int inputIndex, int outputIndex) override;
     bool openOutput(int outputIndex) override;
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;

@@ -23,6 +23,8 @@ public:
     virtual QStringList outputPortNames() const = 0;
     // Asks the MIDI systems again for their ports (the lists above change).
     virtual void refreshPorts() {}
+    // The ports the user chose (-1: none), by the indexes of the lists above.
+    virtual void usePorts(int /*inputIndex*/, int /*outputIndex*/) {}
 
     // One output operation: open, any number of messages, close. When the open fails
     // the service reports it (errorBox, reportLine) and the sends find no port.

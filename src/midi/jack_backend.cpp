@@ -269,9 +269,9 @@ public:
         }
         inputs_ = lists->first;
         outputs_ = lists->second;
-        // Listing is all it was wanted for: a client that no open port uses maps the
-        // server's memory for nothing. The next open makes a new one.
-        if (users_ == 0) closeClient();
+        // Listing is all it was wanted for: a client that no chosen or open port uses maps
+        // the server's memory for nothing. The next open makes a new one.
+        if (users_ == 0 && !chosen_) closeClient();
     }
 
     QString problem() const override { return problem_; }
@@ -329,16 +329,28 @@ private:
         return true;
     }
 
-    // An open port was closed: with none left the client leaves the server's graph, so
-    // that its process callback no longer runs each period. (Leaving it also disconnects
-    // its ports; the next open connects again.)
+    void setChosen(bool chosen) override {
+        chosen_ = chosen;
+        if (chosen) {
+            // Ready before the first send: a send then waits for no server call but the
+            // connection. A server that is not there is told at the open, as before.
+            if (ensureClient()) activate();
+            return;
+        }
+        leaveGraphIfUnused();
+        if (users_ == 0) closeClient();
+    }
+
+    // An open port was closed: with none left and none chosen the client leaves the server's
+    // graph, so that its process callback no longer runs each period. (Leaving it also
+    // disconnects its ports; the next open connects again.)
     void release() {
         --users_;
         leaveGraphIfUnused();
     }
 
     void leaveGraphIfUnused() {
-        if (users_ > 0 || !client_ || !client_->active || client_->gone) return;
+        if (users_ > 0 || chosen_ || !client_ || !client_->active || client_->gone) return;
         auto c = client_;
         if (frozen(*c)) return;  // a frozen server would not answer; the client stays as it is
         c->active = false;
@@ -425,7 +437,8 @@ private:
 
     BoundedCaller caller_;
     std::shared_ptr<JackClient> client_;
-    int users_ = 0;  // open outputs and inputs
+    int users_ = 0;        // open outputs and inputs
+    bool chosen_ = false;  // a JACK port is the user's choice
     std::unique_ptr<InputPump> pump_;
     QStringList inputs_, outputs_;
     QString problem_;

@@ -63,6 +63,13 @@ void MidiService::refreshPorts(bool report) {
         for (const QString& p : portProblems_) Q_EMIT reportLine(p);
 }
 
+void MidiService::usePorts(int inputIndex, int outputIndex) {
+    const Port* in = port(inputs_, inputIndex);
+    const Port* out = port(outputs_, outputIndex);
+    for (const auto& backend : backends_)
+        backend->setChosen((in && in->backend == backend.get()) || (out && out->backend == backend.get()));
+}
+
 namespace {
 
 QStringList namesOf(const auto& ports) {

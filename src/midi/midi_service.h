@@ -55,6 +55,10 @@ public:
     // Asks every MIDI system for its current ports; reports (reportLine) why a system that
     // may be there lists none.
     void refreshPorts();
+    // The ports the user chose (-1: none), as listed at the last refresh: the MIDI system of
+    // each gets ready for them (JACK: its client runs in the server's graph from now on, so
+    // that a send does not wait for it), the others let go of what they hold.
+    void usePorts(int inputIndex, int outputIndex);
     // Those reasons as of the last refresh ("JACK: The JACK server did not answer ...").
     QStringList portProblems() const { return portProblems_; }
 

@@ -122,6 +122,14 @@ TEST_F(OwnServerTest, AnIdleServiceKeepsNoClientAndAPauseAndEachNoticeFollowTheF
 
         service.refreshPorts();
         EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
+        // A chosen JACK port keeps the client ready between sends and listings; choosing
+        // none lets it go.
+        service.usePorts(-1, port);
+        EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
+        service.refreshPorts();
+        EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
+        service.usePorts(-1, -1);
+        EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
     }
 }
 
