@@ -67,7 +67,10 @@ TEST(LanguageChoice, QtsOwnTextsFollowTheLanguage) {
 // A report line of a check, built from pieces and numbers below Qt, as the window shows it.
 TEST(TranslatedReports, EnglishReplacesEveryPieceAndKeepsNumbersJapaneseKeepsTheLine) {
     const auto typed = protocol::checkTypedMessage("F0 4X 1 F7");
-    const auto tooMany = protocol::checkTypedMessage("F0" + std::string(90, 'G') + "F7");
+    std::string manyBad = "F0";  // appends: GCC 12 at -O3 misreads a chain of + here
+    manyBad.append(90, 'G');
+    manyBad += "F7";
+    const auto tooMany = protocol::checkTypedMessage(manyBad);
     std::string longText = "F0";
     for (int i = 0; i < 512; ++i) longText += " 00";
     const auto tooLong = protocol::checkTypedMessage(longText + " F7");

@@ -59,12 +59,26 @@ TEST(ToolManual, TheAlgorithmsOfNewAreListedWithTheirNames) {
     }();
     const std::string page = manualPage("@COMMANDS@\n", "1");
     const std::string script = bashCompletion();
+    // Appends, not a chain of +: GCC 12 at -O3 misreads the chain (-Wstringop-overflow).
+    const auto wholeLine = [](const std::string& indent, const std::string& text) {
+        std::string l = "\n";
+        l += indent;
+        l += text;
+        l += '\n';
+        return l;
+    };
     const std::pair<int, const char*> known[] = {{0, "GUITAR MULTI 1"}, {3, "ACOUSTIC MULTI"}, {35, "DELAY CHORUS"}};
     for (const auto& [number, name] : known) {
-        const std::string line = (number < 10 ? " " : "") + std::to_string(number) + "  " + name;
-        EXPECT_NE(help.find("\n      " + line + "\n"), std::string::npos) << line;
-        EXPECT_NE(page.find("\n" + troffText(line) + "\n"), std::string::npos) << line;
-        EXPECT_NE(script.find(" '" + std::to_string(number) + "  " + name + "'"), std::string::npos) << line;
+        std::string line = number < 10 ? " " : "";
+        line += std::to_string(number);
+        line += "  ";
+        line += name;
+        std::string offered = " '";
+        offered += line.substr(line.find_first_not_of(' '));
+        offered += '\'';
+        EXPECT_NE(help.find(wholeLine("      ", line)), std::string::npos) << line;
+        EXPECT_NE(page.find(wholeLine("", troffText(line))), std::string::npos) << line;
+        EXPECT_NE(script.find(offered), std::string::npos) << line;
     }
     const auto newAt = help.find("\n  new --algorithm N");
     const auto listAt = help.find("      N is one of:\n");
@@ -73,8 +87,8 @@ TEST(ToolManual, TheAlgorithmsOfNewAreListedWithTheirNames) {
     EXPECT_LT(listAt, help.find("\n  show ")) << "the list stands under `new`";
     for (const model::Algorithm& a : model::algorithms()) {
         const std::string line = choiceLine({std::to_string(a.type), std::string(a.listName)});
-        EXPECT_NE(help.find("\n      " + line + "\n"), std::string::npos) << line;
-        EXPECT_NE(page.find("\n" + troffText(line) + "\n"), std::string::npos) << line;
+        EXPECT_NE(help.find(wholeLine("      ", line)), std::string::npos) << line;
+        EXPECT_NE(page.find(wholeLine("", troffText(line))), std::string::npos) << line;
     }
 }
 
