@@ -40,6 +40,7 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
     auto* button = new QToolButton(centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(hint.isEmpty() ? caption : hint);
+    button->setAccessibleName(button->toolTip());  // icon-only buttons have no text of their own
     button->setAutoRaise(true);
     button->setIconSize(QSize(24, 24));
     button->setIcon(plainToolIcon(QIcon::fromTheme(QString::fromLatin1(iconName), style()->standardIcon(fallback)),
