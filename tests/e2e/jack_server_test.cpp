@@ -127,10 +127,11 @@ TEST_F(OwnServerTest, AnIdleServiceKeepsNoClientAndAPauseAndEachNoticeFollowTheF
 
         service.refreshPorts();
         EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
-        // A chosen JACK port keeps the client ready between sends and listings; choosing
-        // none lets it go.
+        // A chosen JACK port keeps the client ready and connected between sends and listings
+        // (a send then changes nothing in the server's graph); choosing none lets it go.
         service.usePorts(-1, port);
         EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
+        EXPECT_TRUE(recorder.connected());
         service.refreshPorts();
         EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
         service.usePorts(-1, -1);

@@ -58,6 +58,8 @@ public:
         return messages().size() >= count;
     }
 
+    // Whether anything is connected to the recorder's port.
+    bool connected() const { return jack_port_connected(port_) > 0; }
     // Whether a client of that name is on the server (has ports registered).
     bool clientPresent(const std::string& client) const {
         const char** ports = jack_get_ports(client_, (client + ":.*").c_str(), nullptr, 0);
