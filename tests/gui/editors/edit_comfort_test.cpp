@@ -222,7 +222,9 @@ TEST(EditComfortBlocks, SharedBlocksPasteBetweenEveryPairOfWindows) {
                                 << c.row.name;
                         }
                 for (int slot = 0; slot < model::kStoreSlots; ++slot)
-                    if (!inside.contains(slot)) EXPECT_EQ(after.get(slot), before.get(slot)) << "slot " << slot;
+                    if (!inside.contains(slot)) {
+                        EXPECT_EQ(after.get(slot), before.get(slot)) << "slot " << slot;
+                    }
                 if (after != before) {
                     target.comfort().undo();
                     settle();
@@ -297,7 +299,7 @@ TEST_F(EditComfortWindow, DragAndHeldKeyAreOneStepEach) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(bar, &release);
     settle();
-    ASSERT_EQ(bar->value(), -17);
+    ASSERT_EQ(bar->value(), -7);  // down the bar: towards its bottom end
     edit().undo();
     settle();
     EXPECT_EQ(captureOf(*w_), dragged);
@@ -358,11 +360,11 @@ TEST_F(EditComfortWindow, KeysAndButtonsAndTheEditsEnd) {
     bar->setValue(-10);
     settle();
     const auto changed = captureOf(*w_);
-    auto* undo = w_->find<QPushButton>("Undo_Button");
-    auto* redo = w_->find<QPushButton>("Redo_Button");
-    auto* ab = w_->find<QPushButton>("AB_Button");
+    auto* undo = w_->findChild<QPushButton*>("Undo_Button");
+    auto* redo = w_->findChild<QPushButton*>("Redo_Button");
+    auto* ab = w_->findChild<QPushButton*>("AB_Button");
     ASSERT_TRUE(undo && redo && ab);
-    for (auto* button : {undo, redo, ab, w_->find<QPushButton>("Reset_Button"), w_->find<QPushButton>("Random_Button")})
+    for (auto* button : {undo, redo, ab, w_->findChild<QPushButton*>("Reset_Button"), w_->findChild<QPushButton*>("Random_Button")})
         EXPECT_FALSE(button->accessibleName().isEmpty());
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
