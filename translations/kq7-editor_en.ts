@@ -120,6 +120,10 @@ The edited values (B) stay in the undo history.</translation>
         <source>A/B: B</source>
         <translation>A/B: B</translation>
     </message>
+    <message>
+        <source>Last: seed %1, %2 %</source>
+        <translation>Last: seed %1, %2 %</translation>
+    </message>
 </context>
 <context>
     <name>HandoverServer</name>

@@ -58,6 +58,11 @@ QPushButton* commandButton(const QString& caption, const QString& tip, QWidget* 
     return button;
 }
 
+QString randomTip() {
+    return QCoreApplication::translate("EditComfort", "Move every control a random distance from where it is (a block: "
+                                                      "right-click its frame or its tab)");
+}
+
 QString amountCaption(int amount) { return QCoreApplication::translate("EditComfort", "%1 %").arg(amount); }
 }  // namespace
 
@@ -80,10 +85,8 @@ EditComfort::EditComfort(EditorWindow& window, QBoxLayout* buttons) : QObject(&w
                                    "its tab)"),
                                 &window);
     reset->setObjectName(QStringLiteral("Reset_Button"));
-    auto* random = commandButton(QCoreApplication::translate("EditComfort", "Random"),
-                                 QCoreApplication::translate("EditComfort", "Move every control a random distance from where it is (a block: right-click "
-                                    "its frame or its tab)"),
-                                 &window);
+    auto* random = commandButton(QCoreApplication::translate("EditComfort", "Random"), randomTip(), &window);
+    random_ = random;
     random->setObjectName(QStringLiteral("Random_Button"));
     auto* amounts = new QMenu(random);
     for (int amount : forms::kRandomAmounts)
@@ -327,6 +330,9 @@ void EditComfort::randomize(std::span<const forms::TableControl> block, std::uin
 void EditComfort::randomizeWithNewSeed(std::vector<forms::TableControl> block, int amountPercent) {
     lastSeed_ = std::random_device{}();
     randomize(block, lastSeed_, amountPercent);
+    // The seed makes the patch again: from the defaults, `kq7-tool new --random` does.
+    random_->setToolTip(randomTip() + QLatin1Char('\n') +
+                        QCoreApplication::translate("EditComfort", "Last: seed %1, %2 %").arg(lastSeed_).arg(amountPercent));
 }
 
 QString EditComfort::copyBlock(std::span<const forms::TableControl> block) {

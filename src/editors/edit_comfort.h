@@ -96,6 +96,7 @@ private:
     QPushButton* undo_ = nullptr;
     QPushButton* redo_ = nullptr;
     QPushButton* ab_ = nullptr;
+    QPushButton* random_ = nullptr;
 };
 
 }  // namespace kq7::editors
