@@ -26,27 +26,40 @@ namespace kq7::editors {
 namespace {
 QString pasteRefusal(const forms::PasteError& e, const QString& blockTitle) {
     using Reason = forms::PasteError::Reason;
-    const QString control = e.caption.empty() ? ui::qs(e.name)
-                                              : QCoreApplication::translate("EditComfort", "%1 (%2)").arg(ui::qs(e.caption), ui::qs(e.name));
+    const QString control =
+        e.caption.empty()
+            ? ui::qs(e.name)
+            : QCoreApplication::translate("EditComfort", "%1 (%2)").arg(ui::qs(e.caption), ui::qs(e.name));
     QString reason;
     switch (e.reason) {
         case Reason::NoLines:
-            reason = QCoreApplication::translate("EditComfort", "The text holds no line of the form TAB | CAPTION | Name | value.");
+            reason = QCoreApplication::translate("EditComfort",
+                                                 "The text holds no line of the form TAB | CAPTION | Name | value.");
             break;
         case Reason::NotALine:
-            reason = QCoreApplication::translate("EditComfort", "Line %1 is not of the form TAB | CAPTION | Name | value: %2").arg(e.line).arg(ui::qs(e.text));
+            reason = QCoreApplication::translate("EditComfort",
+                                                 "Line %1 is not of the form TAB | CAPTION | Name | value: %2")
+                         .arg(e.line)
+                         .arg(ui::qs(e.text));
             break;
         case Reason::NotInBlock:
-            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 is not a control of %3.").arg(e.line).arg(control, blockTitle);
+            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 is not a control of %3.")
+                         .arg(e.line)
+                         .arg(control, blockTitle);
             break;
         case Reason::NotAValue:
-            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 has no value '%3'.").arg(e.line).arg(control, ui::qs(e.text));
+            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 has no value '%3'.")
+                         .arg(e.line)
+                         .arg(control, ui::qs(e.text));
             break;
         case Reason::Repeated:
-            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 is named a second time.").arg(e.line).arg(control);
+            reason = QCoreApplication::translate("EditComfort", "Line %1: %2 is named a second time.")
+                         .arg(e.line)
+                         .arg(control);
             break;
     }
-    return QCoreApplication::translate("EditComfort", "Nothing was pasted into %1.").arg(blockTitle) + QLatin1Char('\n') + reason;
+    return QCoreApplication::translate("EditComfort", "Nothing was pasted into %1.").arg(blockTitle) +
+           QLatin1Char('\n') + reason;
 }
 
 QPushButton* commandButton(const QString& caption, const QString& tip, QWidget* parent) {
@@ -59,40 +72,49 @@ QPushButton* commandButton(const QString& caption, const QString& tip, QWidget* 
 }
 
 QString randomTip() {
-    return QCoreApplication::translate("EditComfort", "Move every control a random distance from where it is (a block: "
-                                                      "right-click its frame or its tab)");
+    return QCoreApplication::translate("EditComfort",
+                                       "Move every control a random distance from where it is (a block: "
+                                       "right-click its frame or its tab)");
 }
 
-QString amountCaption(int amount) { return QCoreApplication::translate("EditComfort", "%1 %").arg(amount); }
+QString amountCaption(int amount) {
+    return QCoreApplication::translate("EditComfort", "%1 %").arg(amount);
+}
 }  // namespace
 
 EditComfort::EditComfort(EditorWindow& window, QBoxLayout* buttons) : QObject(&window), window_(window) {
     QWidget* cancel = window.widget("Cancel_BitBtn");
     auto* style = window.style();
-    undo_ = commandButton(QCoreApplication::translate("EditComfort", "Undo"), QCoreApplication::translate("EditComfort", "Undo the last change (Ctrl+Z)"), &window);
+    undo_ = commandButton(QCoreApplication::translate("EditComfort", "Undo"),
+                          QCoreApplication::translate("EditComfort", "Undo the last change (Ctrl+Z)"), &window);
     undo_->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
     undo_->setObjectName(QStringLiteral("Undo_Button"));
-    redo_ = commandButton(QCoreApplication::translate("EditComfort", "Redo"), QCoreApplication::translate("EditComfort", "Redo the change undone last (Ctrl+Shift+Z, Ctrl+Y)"), &window);
+    redo_ = commandButton(
+        QCoreApplication::translate("EditComfort", "Redo"),
+        QCoreApplication::translate("EditComfort", "Redo the change undone last (Ctrl+Shift+Z, Ctrl+Y)"), &window);
     redo_->setIcon(style->standardIcon(QStyle::SP_ArrowForward));
     redo_->setObjectName(QStringLiteral("Redo_Button"));
-    ab_ = commandButton(QCoreApplication::translate("EditComfort", "A/B"),
-                        QCoreApplication::translate("EditComfort", "Compare the values the window opened with (A) and the edited values (B) (Ctrl+B)"),
-                        &window);
+    ab_ = commandButton(
+        QCoreApplication::translate("EditComfort", "A/B"),
+        QCoreApplication::translate("EditComfort",
+                                    "Compare the values the window opened with (A) and the edited values (B) (Ctrl+B)"),
+        &window);
     ab_->setObjectName(QStringLiteral("AB_Button"));
     ab_->setCheckable(true);
-    auto* reset = commandButton(QCoreApplication::translate("EditComfort", "Reset"),
-                                QCoreApplication::translate("EditComfort", "Every control of the window to its default (a block: right-click its frame or "
-                                   "its tab)"),
-                                &window);
+    auto* reset = commandButton(
+        QCoreApplication::translate("EditComfort", "Reset"),
+        QCoreApplication::translate("EditComfort",
+                                    "Every control of the window to its default (a block: right-click its frame or "
+                                    "its tab)"),
+        &window);
     reset->setObjectName(QStringLiteral("Reset_Button"));
     auto* random = commandButton(QCoreApplication::translate("EditComfort", "Random"), randomTip(), &window);
     random_ = random;
     random->setObjectName(QStringLiteral("Random_Button"));
     auto* amounts = new QMenu(random);
     for (int amount : forms::kRandomAmounts)
-        amounts->addAction(amountCaption(amount), this, [this, amount] {
-            randomizeWithNewSeed(forms::windowBlock(window_.table()), amount);
-        });
+        amounts->addAction(amountCaption(amount), this,
+                           [this, amount] { randomizeWithNewSeed(forms::windowBlock(window_.table()), amount); });
     random->setMenu(amounts);
 
     buttons->insertSpacing(buttons->count() - 1, 12);
@@ -116,7 +138,8 @@ EditComfort::EditComfort(EditorWindow& window, QBoxLayout* buttons) : QObject(&w
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &EditComfort::toggleAB);
 
     connect(&window, &EditorWindow::edited, this, &EditComfort::commit);
-    for (auto* bar : window.findChildren<TrackBar*>()) connect(bar, &QSlider::sliderReleased, this, &EditComfort::commitSoon);
+    for (auto* bar : window.findChildren<TrackBar*>())
+        connect(bar, &QSlider::sliderReleased, this, &EditComfort::commitSoon);
     window.installEventFilter(this);
     for (auto* child : window.findChildren<QWidget*>()) child->installEventFilter(this);
     addBlockMenus();
@@ -173,17 +196,21 @@ QMenu* EditComfort::blockMenu(std::vector<forms::TableControl> block, const QStr
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("BlockMenu"));
     auto shared = std::make_shared<const std::vector<forms::TableControl>>(std::move(block));
-    menu->addAction(QCoreApplication::translate("EditComfort", "Copy %1").arg(title), this, [this, shared] { copyBlock(*shared); });
-    QAction* paste = menu->addAction(QCoreApplication::translate("EditComfort", "Paste into %1").arg(title), this, [this, shared, title] {
-        pasteBlock(*shared, title, QGuiApplication::clipboard()->text());
-    });
+    menu->addAction(QCoreApplication::translate("EditComfort", "Copy %1").arg(title), this,
+                    [this, shared] { copyBlock(*shared); });
+    QAction* paste =
+        menu->addAction(QCoreApplication::translate("EditComfort", "Paste into %1").arg(title), this,
+                        [this, shared, title] { pasteBlock(*shared, title, QGuiApplication::clipboard()->text()); });
     paste->setEnabled(editing_ && !QGuiApplication::clipboard()->text().isEmpty());
     menu->addSeparator();
-    menu->addAction(QCoreApplication::translate("EditComfort", "Reset %1").arg(title), this, [this, shared] { resetBlock(*shared); })->setEnabled(editing_);
+    menu->addAction(QCoreApplication::translate("EditComfort", "Reset %1").arg(title), this,
+                    [this, shared] { resetBlock(*shared); })
+        ->setEnabled(editing_);
     QMenu* random = menu->addMenu(QCoreApplication::translate("EditComfort", "Randomize %1").arg(title));
     random->setEnabled(editing_);
     for (int amount : forms::kRandomAmounts)
-        random->addAction(amountCaption(amount), this, [this, shared, amount] { randomizeWithNewSeed(*shared, amount); });
+        random->addAction(amountCaption(amount), this,
+                          [this, shared, amount] { randomizeWithNewSeed(*shared, amount); });
     return menu;
 }
 
@@ -245,7 +272,9 @@ void EditComfort::end() {
     updateButtons();
 }
 
-void EditComfort::commitSoon() { QTimer::singleShot(0, this, &EditComfort::commit); }
+void EditComfort::commitSoon() {
+    QTimer::singleShot(0, this, &EditComfort::commit);
+}
 
 void EditComfort::commit() {
     if (!editing_ || keyHeld_) return;
@@ -256,8 +285,9 @@ void EditComfort::commit() {
     if (showingA_) {
         // Editing A makes it the new edit; B's changes stay in the history.
         if (history_[index_] != a_ &&
-            !prompts().askYesNo(QCoreApplication::translate("EditComfort", "A is shown. Make A with this change the new edit?\n"
-                                   "The edited values (B) stay in the undo history."),
+            !prompts().askYesNo(QCoreApplication::translate("EditComfort",
+                                                            "A is shown. Make A with this change the new edit?\n"
+                                                            "The edited values (B) stay in the undo history."),
                                 ui::QuestionIcon::Question)) {
             apply(a_);
             return;
@@ -331,13 +361,13 @@ void EditComfort::randomizeWithNewSeed(std::vector<forms::TableControl> block, i
     lastSeed_ = std::random_device{}();
     randomize(block, lastSeed_, amountPercent);
     // The seed makes the patch again: from the defaults, `kq7-tool new --random` does.
-    random_->setToolTip(randomTip() + QLatin1Char('\n') +
-                        QCoreApplication::translate("EditComfort", "Last: seed %1, %2 %").arg(lastSeed_).arg(amountPercent));
+    random_->setToolTip(
+        randomTip() + QLatin1Char('\n') +
+        QCoreApplication::translate("EditComfort", "Last: seed %1, %2 %").arg(lastSeed_).arg(amountPercent));
 }
 
 QString EditComfort::copyBlock(std::span<const forms::TableControl> block) {
-    const QString text =
-        QString::fromStdString(forms::blockText(window_.algorithmType(), editing_ ? captured() : shown_, block));
+    const QString text = QString::fromStdString(forms::blockText(window_.algorithmType(), captured(), block));
     QGuiApplication::clipboard()->setText(text);
     return text;
 }
@@ -360,7 +390,8 @@ void EditComfort::updateButtons() {
     redo_->setEnabled(canRedo());
     ab_->setEnabled(editing_);
     ab_->setChecked(showingA_);
-    const QString caption = showingA_ ? QCoreApplication::translate("EditComfort", "A/B: A") : QCoreApplication::translate("EditComfort", "A/B: B");
+    const QString caption = showingA_ ? QCoreApplication::translate("EditComfort", "A/B: A")
+                                      : QCoreApplication::translate("EditComfort", "A/B: B");
     ab_->setText(caption);
     ab_->setAccessibleName(caption);
 }

@@ -58,8 +58,7 @@ bool isAlternate(std::span<const model::SlotEntry> map, std::string_view name) {
     return std::ranges::any_of(map, [&](const model::SlotEntry& e) { return e.alternate == name; });
 }
 
-void setControl(std::span<const model::SlotEntry> map, std::string_view name, int value,
-                model::ParameterStore& store) {
+void setControl(std::span<const model::SlotEntry> map, std::string_view name, int value, model::ParameterStore& store) {
     for (const auto& entry : map)
         if (entry.control == name) store.set(entry.slot, value);
 }
@@ -112,8 +111,8 @@ std::optional<int> valueOfShownText(const Control& row, std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<PasteError> pasteBlockText(int algorithmType, std::span<const TableControl> block,
-                                         std::string_view text, model::ParameterStore& store) {
+std::optional<PasteError> pasteBlockText(int algorithmType, std::span<const TableControl> block, std::string_view text,
+                                         model::ParameterStore& store) {
     const auto map = model::slotMap(algorithmType);
     model::ParameterStore pasted = store;
     std::set<std::string_view> seen;
@@ -170,7 +169,8 @@ void randomizeBlock(int algorithmType, std::span<const TableControl> block, std:
     // Slot by slot, as a window captures: a list that an earlier slot picks is drawn after it.
     for (const auto& entry : map) {
         if (!model::isReadSlot(map, entry)) continue;
-        const auto owner = std::ranges::find_if(block, [&](const TableControl& c) { return c.row.name == entry.control; });
+        const auto owner =
+            std::ranges::find_if(block, [&](const TableControl& c) { return c.row.name == entry.control; });
         if (owner == block.end() || owner->row.name == owner->tab->onOff) continue;
         const std::string_view shown = model::shownControl(entry, store);
         const Control* row = &owner->row;

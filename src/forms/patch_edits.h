@@ -44,18 +44,18 @@ struct PasteError {
         Repeated,    // a control named twice
     };
     Reason reason;
-    int line = 0;          // 1-based line of the text
-    std::string name;      // the control the line names
-    std::string caption;   // the control's caption in the target window (its line's, if none)
-    std::string text;      // the value as the line gives it
+    int line = 0;         // 1-based line of the text
+    std::string name;     // the control the line names
+    std::string caption;  // the control's caption in the target window (its line's, if none)
+    std::string text;     // the value as the line gives it
 };
 
 // Sets the block's controls named by `text` (lines as blockText writes them, as `show`
 // prints them; lines without '|' are passed over) to the values the lines give. Tab and
 // caption are not read: a block pastes between windows whose tabs are captioned
 // differently. On an error the store is left as it was.
-std::optional<PasteError> pasteBlockText(int algorithmType, std::span<const TableControl> block,
-                                         std::string_view text, model::ParameterStore& store);
+std::optional<PasteError> pasteBlockText(int algorithmType, std::span<const TableControl> block, std::string_view text,
+                                         model::ParameterStore& store);
 
 // The block's controls at their defaults.
 void resetBlock(int algorithmType, std::span<const TableControl> block, model::ParameterStore& store);

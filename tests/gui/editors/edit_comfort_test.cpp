@@ -364,7 +364,8 @@ TEST_F(EditComfortWindow, KeysAndButtonsAndTheEditsEnd) {
     auto* redo = w_->findChild<QPushButton*>("Redo_Button");
     auto* ab = w_->findChild<QPushButton*>("AB_Button");
     ASSERT_TRUE(undo && redo && ab);
-    for (auto* button : {undo, redo, ab, w_->findChild<QPushButton*>("Reset_Button"), w_->findChild<QPushButton*>("Random_Button")})
+    for (auto* button :
+         {undo, redo, ab, w_->findChild<QPushButton*>("Reset_Button"), w_->findChild<QPushButton*>("Random_Button")})
         EXPECT_FALSE(button->accessibleName().isEmpty());
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());

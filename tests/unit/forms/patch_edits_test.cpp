@@ -54,7 +54,8 @@ TEST(PatchEdits, EveryHeldValueReadsBackFromItsShownText) {
             }
             for (int raw : {low, (low + high) / 2, high}) {
                 const int held = heldValue(c.row, raw);
-                EXPECT_EQ(valueOfShownText(c.row, shownText(c.row, held)), held) << table->className << " " << c.row.name;
+                EXPECT_EQ(valueOfShownText(c.row, shownText(c.row, held)), held)
+                    << table->className << " " << c.row.name;
             }
         }
 }
@@ -189,18 +190,16 @@ TEST(PatchEdits, PasteThatDoesNotFitIsRefusedWithItsReasonAndChangesNothing) {
         {"empty", "", Reason::NoLines, 0, "", ""},
         {"only a heading", "0 GUITAR MULTI 1\n", Reason::NoLines, 0, "", ""},
         {"three fields", "4BAND EQ | LOW EQ | -3 dB\n", Reason::NotALine, 1, "", "4BAND EQ | LOW EQ | -3 dB"},
-        {"another block's control",
-         "4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 3 dB\nMASTER | BPM | Master_BPM_Bar | 120\n", Reason::NotInBlock, 2,
-         "Master_BPM_Bar", "120"},
+        {"another block's control", "4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 3 dB\nMASTER | BPM | Master_BPM_Bar | 120\n",
+         Reason::NotInBlock, 2, "Master_BPM_Bar", "120"},
         {"unknown name", "EQ | X | No_Such_Bar | 1\n", Reason::NotInBlock, 1, "No_Such_Bar", "1"},
-        {"out of range", "heading\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 21 dB\n", Reason::NotAValue, 2,
-         "EQ_Low_Eq_Bar", "21 dB"},
+        {"out of range", "heading\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 21 dB\n", Reason::NotAValue, 2, "EQ_Low_Eq_Bar",
+         "21 dB"},
         {"no such item", "4BAND EQ | LOW-MID Q | EQ_Low_Mid_Q_ComBox | 99\n", Reason::NotAValue, 1,
          "EQ_Low_Mid_Q_ComBox", "99"},
         {"unit missing", "4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 3\n", Reason::NotAValue, 1, "EQ_Low_Eq_Bar", "3"},
-        {"named twice",
-         "4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 3 dB\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 4 dB\n", Reason::Repeated, 2,
-         "EQ_Low_Eq_Bar", "4 dB"},
+        {"named twice", "4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 3 dB\n4BAND EQ | LOW EQ | EQ_Low_Eq_Bar | 4 dB\n",
+         Reason::Repeated, 2, "EQ_Low_Eq_Bar", "4 dB"},
     };
     const auto defaults = *windowDefaults(0);
     for (const auto& c : cases) {
