@@ -33,6 +33,22 @@ model::ParameterStore captureOf(const EditorWindow& w) {
     return store;
 }
 
+// The slots where two stores differ, for a failure message: "slot 12: 5, not 7".
+std::string differences(const model::ParameterStore& got, const model::ParameterStore& wanted) {
+    std::string out;
+    for (int slot = 0; slot < model::kStoreSlots; ++slot)
+        if (got.get(slot) != wanted.get(slot)) {
+            out += "slot ";
+            out += std::to_string(slot);
+            out += ": ";
+            out += std::to_string(got.get(slot));
+            out += ", not ";
+            out += std::to_string(wanted.get(slot));
+            out += "; ";
+        }
+    return out;
+}
+
 // Lets the window's edited() and the steps it makes run.
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -86,14 +102,14 @@ TEST_P(EveryWindowEdit, UndoOfEachChangeRestoresTheCaptureAndRedoReappliesIt) {
         ASSERT_TRUE(edit.canUndo()) << "step " << i;
         edit.undo();
         settle();
-        ASSERT_EQ(captureOf(*w), captures[i]) << "after undoing to step " << i;
+        ASSERT_EQ(differences(captureOf(*w), captures[i]), "") << "after undoing to step " << i;
     }
     EXPECT_FALSE(edit.canUndo());
     for (std::size_t i = 1; i < captures.size(); ++i) {
         ASSERT_TRUE(edit.canRedo()) << "step " << i;
         edit.redo();
         settle();
-        ASSERT_EQ(captureOf(*w), captures[i]) << "after redoing step " << i;
+        ASSERT_EQ(differences(captureOf(*w), captures[i]), "") << "after redoing step " << i;
     }
     EXPECT_FALSE(edit.canRedo());
 }
@@ -109,16 +125,16 @@ TEST_P(EveryWindowEdit, ABShowsTheOpeningAndTheEditedValuesExactly) {
         w->comfort().toggleAB();
         settle();
         EXPECT_TRUE(w->comfort().showingA());
-        EXPECT_EQ(captureOf(*w), a);
+        EXPECT_EQ(differences(captureOf(*w), a), "");
         w->comfort().toggleAB();
         settle();
         EXPECT_FALSE(w->comfort().showingA());
-        EXPECT_EQ(captureOf(*w), b);
+        EXPECT_EQ(differences(captureOf(*w), b), "");
     }
     // Comparing is no step of the edit: one undo goes back to A.
     w->comfort().undo();
     settle();
-    EXPECT_EQ(captureOf(*w), a);
+    EXPECT_EQ(differences(captureOf(*w), a), "");
     EXPECT_FALSE(w->comfort().canUndo());
 }
 
@@ -132,22 +148,22 @@ TEST_P(EveryWindowEdit, RandomizeGivesTheToolsPatchAndResetTheDefaults) {
         forms::randomizeBlock(type(), block, seed, amount, expected);
         w->comfort().resetWindow();
         settle();
-        ASSERT_EQ(captureOf(*w), defaults);
+        ASSERT_EQ(differences(captureOf(*w), defaults), "");
         w->comfort().randomize(block, seed, amount);
         settle();
-        EXPECT_EQ(captureOf(*w), expected) << "seed " << seed << ", " << amount << " %";
+        EXPECT_EQ(differences(captureOf(*w), expected), "") << "seed " << seed << ", " << amount << " %";
     }
     // Reset and randomize are a step each.
     const auto random = captureOf(*w);
     w->comfort().resetWindow();
     settle();
-    EXPECT_EQ(captureOf(*w), defaults);
+    EXPECT_EQ(differences(captureOf(*w), defaults), "");
     w->comfort().undo();
     settle();
-    EXPECT_EQ(captureOf(*w), random);
+    EXPECT_EQ(differences(captureOf(*w), random), "");
     w->comfort().undo();
     settle();
-    EXPECT_EQ(captureOf(*w), defaults);
+    EXPECT_EQ(differences(captureOf(*w), defaults), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryWindowEdit, ::testing::ValuesIn(registeredAlgorithms()), windowClassName);
@@ -229,7 +245,7 @@ TEST(EditComfortBlocks, SharedBlocksPasteBetweenEveryPairOfWindows) {
                     target.comfort().undo();
                     settle();
                 }
-                EXPECT_EQ(captureOf(target), before);
+                EXPECT_EQ(differences(captureOf(target), before), "");
                 ++pairs;
             }
     EXPECT_GT(pairs, 0);
@@ -266,7 +282,7 @@ TEST_F(EditComfortWindow, RefusedPasteSaysWhyAndChangesNothing) {
         EXPECT_TRUE(refusal.contains(c.says)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(QStringLiteral("4BAND EQ"))) << refusal.toStdString();
         EXPECT_EQ(prompts_.textsOf(QStringLiteral("error")), QStringList{refusal});
-        EXPECT_EQ(captureOf(*w_), before);
+        EXPECT_EQ(differences(captureOf(*w_), before), "");
         EXPECT_FALSE(edit().canUndo());
     }
 }
@@ -302,11 +318,34 @@ TEST_F(EditComfortWindow, DragAndHeldKeyAreOneStepEach) {
     ASSERT_EQ(bar->value(), -7);  // down the bar: towards its bottom end
     edit().undo();
     settle();
-    EXPECT_EQ(captureOf(*w_), dragged);
+    EXPECT_EQ(differences(captureOf(*w_), dragged), "");
     edit().undo();
     settle();
-    EXPECT_EQ(captureOf(*w_), start);
+    EXPECT_EQ(differences(captureOf(*w_), start), "");
     EXPECT_FALSE(edit().canUndo());
+}
+
+// A type switch is one step with the boxes it hides and shows; undo shows the old type's.
+TEST_F(EditComfortWindow, UndoOfATypeSwitchShowsTheOldTypesBox) {
+    w_->tabWidget()->setCurrentIndex(1);  // WAH
+    settle();
+    auto* pedal = w_->widget("WAH_GroupBox1");
+    auto* autoWah = w_->widget("WAH_GroupBox2");
+    ASSERT_TRUE(pedal && autoWah);
+    ASSERT_TRUE(pedal->isVisible());
+    pick(*w_, "EffectType_Select_2", 1);
+    settle();
+    EXPECT_TRUE(autoWah->isVisible());
+    EXPECT_FALSE(pedal->isVisible());
+    edit().undo();
+    settle();
+    EXPECT_TRUE(pedal->isVisible());
+    EXPECT_FALSE(autoWah->isVisible());
+    EXPECT_FALSE(edit().canUndo());
+    edit().redo();
+    settle();
+    EXPECT_TRUE(autoWah->isVisible());
+    EXPECT_FALSE(pedal->isVisible());
 }
 
 // Editing while A is shown makes A the new edit; when B holds changes the window asks
@@ -325,7 +364,7 @@ TEST_F(EditComfortWindow, EditingAMakesItTheNewEditAfterAsking) {
     settle();
     EXPECT_EQ(prompts_.callsOf(QStringLiteral("question")).size(), 1U);
     EXPECT_TRUE(edit().showingA());
-    EXPECT_EQ(captureOf(*w_), a);
+    EXPECT_EQ(differences(captureOf(*w_), a), "");
 
     prompts_.answers = {true};
     bar->setValue(-3);
@@ -334,10 +373,10 @@ TEST_F(EditComfortWindow, EditingAMakesItTheNewEditAfterAsking) {
     EXPECT_FALSE(edit().showingA());
     auto expected = a;
     expected.set(model::slotOf(model::slotMap(0), "EQ_Level_Bar"), -3);
-    EXPECT_EQ(captureOf(*w_), expected);
+    EXPECT_EQ(differences(captureOf(*w_), expected), "");
     edit().undo();
     settle();
-    EXPECT_EQ(captureOf(*w_), b) << "B's changes stay in the history";
+    EXPECT_EQ(differences(captureOf(*w_), b), "") << "B's changes stay in the history";
 
     // With B as it opened there is nothing to lose: no question.
     auto fresh = openWindow(0);
@@ -386,7 +425,7 @@ TEST_F(EditComfortWindow, KeysAndButtonsAndTheEditsEnd) {
     for (const auto& s : steps) {
         s.act();
         settle();
-        EXPECT_EQ(captureOf(*w_), s.expected) << s.what;
+        EXPECT_EQ(differences(captureOf(*w_), s.expected), "") << s.what;
     }
 
     // OK or Cancel ends the edit: the next showing starts a history of its own.
@@ -396,7 +435,7 @@ TEST_F(EditComfortWindow, KeysAndButtonsAndTheEditsEnd) {
     w_->show();
     settle();
     EXPECT_FALSE(edit().canUndo());
-    EXPECT_EQ(captureOf(*w_), changed);
+    EXPECT_EQ(differences(captureOf(*w_), changed), "");
 }
 
 }  // namespace
