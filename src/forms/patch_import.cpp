@@ -94,19 +94,24 @@ std::optional<Setting> settingOf(const PlannedRow& pr, std::int32_t value, const
     if (row.value.kind == Conversion::Balance) {
         const model::BalanceRaws raws = model::balanceRaws(value);
         s = {pr.slot, raws.effect, pr.withSlot, raws.direct};
-    } else {
-        const std::optional<std::int32_t> raw = model::rawOfSent(row, value);
-        if (!raw) return std::nullopt;
-        s.slot = pr.slot;
-        s.raw = *raw;
-    }
-    if (!holdable(controls, s.slot, s.raw) || (s.withSlot >= 0 && !holdable(controls, s.withSlot, s.withRaw)))
+        if (holdable(controls, s.slot, s.raw) && holdable(controls, s.withSlot, s.withRaw) &&
+            sentNumber(row, s.raw, s.withRaw) == value)
+            return s;
         return std::nullopt;
-    // The walker must send this very number for it (a replacement set back after its
-    // message sends its own number for the raw value it restores).
-    const std::int32_t sent = sentNumber(row, s.raw, s.withRaw);
-    if (sent != value) return std::nullopt;
-    return s;
+    }
+    // The value the store holds after the send, or else the window's own value that a
+    // replacement left in the store turns into this number (ROTARY's MIC SETTING, whose
+    // second item is sent as a third the window does not have).
+    s.slot = pr.slot;
+    for (const std::optional<std::int32_t> raw :
+         {model::rawOfSent(row, value), row.replace.active() && value == row.replace.as
+                                            ? std::optional<std::int32_t>(model::rawFor(row.value, row.replace.sent))
+                                            : std::nullopt}) {
+        if (!raw || !holdable(controls, s.slot, *raw) || sentNumber(row, *raw, 0) != value) continue;
+        s.raw = *raw;
+        return s;
+    }
+    return std::nullopt;
 }
 
 // The store and which slots the stream has told, with a trail to take choices back.
@@ -120,9 +125,10 @@ public:
         if (!ParameterStore::isValidSlot(slot)) return 0;
         return known(slot) ? std::optional<std::int32_t>(store_.get(slot)) : std::nullopt;
     }
-    void set(int slot, std::int32_t value) {
+    // `replacement`: the walker's replacement of the value it sent, which the window never holds.
+    void set(int slot, std::int32_t value, bool replacement = false) {
         if (!ParameterStore::isValidSlot(slot)) return;
-        trail_.push_back({slot, store_.get(slot), known(slot)});
+        trail_.push_back({slot, store_.get(slot), known(slot), replacement});
         store_.set(slot, value);
         known_.set(index(slot));
     }
@@ -136,6 +142,13 @@ public:
         }
     }
     const ParameterStore& store() const { return store_; }
+    // The store as the window holds it: the values before any replacement.
+    ParameterStore windowStore() const {
+        ParameterStore out = store_;
+        for (auto s = trail_.rbegin(); s != trail_.rend(); ++s)
+            if (s->replacement) out.set(s->slot, s->value);
+        return out;
+    }
 
 private:
     static std::size_t index(int slot) { return static_cast<std::size_t>(slot); }
@@ -143,6 +156,7 @@ private:
         int slot;
         std::int32_t value;
         bool known;
+        bool replacement;
     };
     ParameterStore store_;
     Slots known_;
@@ -197,7 +211,7 @@ private:
         if (sentNumber(row, raw, store.get(pr.withSlot)) != in.value) return false;
         // The walker leaves a replacement in the store, where later conditions read it.
         if (row.replace.active() && !row.replace.restore && model::convert(row.value, raw) == row.replace.sent)
-            k_.set(pr.slot, model::rawFor(row.value, row.replace.as));
+            k_.set(pr.slot, model::rawFor(row.value, row.replace.as), true);
         return true;
     }
 
@@ -345,7 +359,7 @@ ImportedPatch importPatch(const PatchMessages& p, std::vector<std::pair<std::siz
         }
     }
 
-    ImportedPatch patch{.algorithmType = p.type, .store = result->store()};
+    ImportedPatch patch{.algorithmType = p.type, .store = result->windowStore()};
     // A control kept in several slots is written to all of them, as a capture does.
     for (const auto& e : map)
         if (!model::isReadSlot(map, e)) patch.store.set(e.slot, patch.store.get(model::slotOf(map, e.control)));

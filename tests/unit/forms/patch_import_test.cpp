@@ -109,7 +109,7 @@ TEST(PatchImport, ControlsThatChooseRowsAreToldByTheRowsSent) {
         {"delay time as a note (tempo sync on)",
          {{"EffectType_Select_2", 0}, {"DS_DelayTime_CheckBox", 1}, {"DS_DelayTime_BPM", 5}}},
         {"delay time in ms (tempo sync off)",
-         {{"EffectType_Select_2", 0}, {"DS_DelayTime_CheckBox", 0}, {"DS_DelayTime_Bar", -300}}},
+         {{"EffectType_Select_2", 0}, {"DS_DelayTime_CheckBox", 0}, {"DS_DelayTime_Bar", -100}}},
         {"tempo from MIDI", {{"Master_BPM_Midi_CheckBox", 1}, {"Master_BPM_Global_CheckBox", 0}}},
         {"global tempo", {{"Master_BPM_Midi_CheckBox", 0}, {"Master_BPM_Global_CheckBox", 1}}},
         {"tempo of the patch", {{"Master_BPM_Midi_CheckBox", 0}, {"Master_BPM_Global_CheckBox", 0}, {"Master_BPM_Bar", 170}}},
