@@ -68,6 +68,16 @@ std::int32_t sentNumber(const AddressRow& row, std::int32_t raw, std::int32_t wi
     return std::clamp(model::sentValue(row, raw, withRaw), range.lo, range.hi);
 }
 
+// "TAB | CAPTION | Name", as `show` names a control.
+std::string controlName(const ShownValue& v) {
+    std::string name = v.tab;
+    name += " | ";
+    name += v.caption;
+    name += " | ";
+    name += v.name;
+    return name;
+}
+
 // A parameter message of a patch.
 struct Incoming {
     std::uint16_t at = 0;
@@ -339,7 +349,6 @@ ImportedPatch importPatch(const PatchMessages& p, std::vector<std::pair<std::siz
         }
         chosen[i] = fits[i][best].first;
         apply(told, fits[i][best].second);
-        if (fits[i].size() == 1) apply(certain, fits[i][best].second);
     }
 
     // A whole transmit tells the controls that choose rows; any other stream leaves them
@@ -364,14 +373,7 @@ ImportedPatch importPatch(const PatchMessages& p, std::vector<std::pair<std::siz
     for (const auto& e : map)
         if (!model::isReadSlot(map, e)) patch.store.set(e.slot, patch.store.get(model::slotOf(map, e.control)));
     for (const ShownValue& v : shownValues(p.type, patch.store))
-        if (!result->known(model::slotOf(map, v.name))) {
-            std::string line = v.tab;
-            line += " | ";
-            line += v.caption;
-            line += " | ";
-            line += v.name;
-            patch.defaulted.push_back(std::move(line));
-        }
+        if (!result->known(model::slotOf(map, v.name))) patch.defaulted.push_back(controlName(v));
     return patch;
 }
 
@@ -476,11 +478,7 @@ std::vector<std::string> patchDifferences(int typeA, const model::ParameterStore
     const std::vector<ShownValue> shownB = shownValues(typeB, b);
     for (std::size_t i = 0; i < shownA.size() && i < shownB.size(); ++i) {
         if (shownA[i].text == shownB[i].text) continue;
-        std::string line = shownA[i].tab;
-        line += " | ";
-        line += shownA[i].caption;
-        line += " | ";
-        line += shownA[i].name;
+        std::string line = controlName(shownA[i]);
         line += " | ";
         line += shownA[i].text;
         line += " -> ";

@@ -171,6 +171,9 @@ TEST(PatchImport, ABadStreamIsRefusedWithALineForEachBadMessage) {
          {"no parameter of DELAY at 20 7F 00"}},
         {"a number outside what the row sends", joined({algorithm, message(0x20, 0x01, 0x26, 41)}),
          {"outside the range the editor sends"}},
+        // GUITAR MULTI 1's REVERB TIME: the bar never stands at 0, so 0 is never sent.
+        {"a number only a position the window cannot hold sends",
+         joined({model::algorithmTypeMessage(0), message(0x20, 0x02, 0x50, 0)}), {"no value its control holds sends this"}},
         {"four nibbles where the map has two", joined({algorithm, message(0x20, 0x01, 0x26, 10, protocol::kForm4)}),
          {"sent with 4 nibbles"}},
         {"a parameter before any algorithm", message(0x20, 0x01, 0x26, 10), {"algorithm is not known"}},
