@@ -276,7 +276,7 @@ private:
     std::span<const Incoming> messages_;
     const SlotControls& controls_;
     Knowledge& k_;
-    long budget_ = 200000;  // rows looked at before the stream is taken for no whole transmit
+    long budget_ = 20000;  // rows looked at before the stream is taken for no whole transmit
 };
 
 // One patch of the stream: its algorithm and its parameter messages.
