@@ -6,6 +6,11 @@
 // kq7-tool show PATCH.KQ7
 //   The patch as its editor window shows it: the algorithm, then one line per parameter
 //   control in tab order: "TAB | CAPTION | Name | shown value".
+// kq7-tool diff A.KQ7 B.KQ7
+//   The controls whose shown values differ, "TAB | CAPTION | Name | value in A -> value in
+//   B", or one line naming both algorithms; exits 0 when the patches show the same, 1 when
+//   they differ, 2 for a bad argument or a file that cannot be read (as diff does).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "cli/midi_session.h"
 #include "files/record_file.h"
 #include "forms/patch_edits.h"
+#include "forms/patch_import.h"
 #include "forms/patch_values.h"
 #include "forms/windows.h"
 #include "model/algorithms.h"
@@ -91,6 +97,23 @@ int showCommand(const Args& args, std::ostream& out, std::ostream& err) {
     for (const auto& s : shown) out << forms::shownLine(s) << '\n';
     out.flush();
     return out ? kExitOk : failure(err, "the patch could not be written to standard output");
+}
+
+int diffCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || std::ranges::any_of(args, [](const std::string& a) { return a.size() > 1 && a.front() == '-'; }))
+        return usageError(err, "diff needs two patch files: diff A.KQ7 B.KQ7");
+    std::vector<files::Record> patches;
+    for (const std::string& path : args) {
+        files::ReadResult read = files::readRecordFile(path, files::RecordKind::Patch);
+        if (!read) return usageError(err, read.error);
+        patches.push_back(*read.record);
+    }
+    const std::vector<std::string> lines =
+        forms::patchDifferences(patches[0].head, patches[0].store, patches[1].head, patches[1].store);
+    for (const std::string& line : lines) out << line << '\n';
+    out.flush();
+    if (!out) return failure(err, "the differences could not be written to standard output");
+    return lines.empty() ? kExitOk : kExitFailure;
 }
 
 }  // namespace kq7::cli
