@@ -76,8 +76,12 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
                     frames, kMessages, kIntervalMs, tookServerMs, tookMs, tookServerMs / (kMessages * kIntervalMs),
                     1000.0 * static_cast<double>(*least) / JackProcess::kRate,
                     1000.0 * static_cast<double>(*most) / JackProcess::kRate);
+        // On the wire, exactly the interval: never less, never a period more.
         EXPECT_GE(*least, kIntervalFrames);
-        EXPECT_NEAR(tookServerMs, kMessages * kIntervalMs, 0.05 * kMessages * kIntervalMs);
+        EXPECT_LT(*most, kIntervalFrames + static_cast<std::uint64_t>(frames));
+        // The whole call also holds the open and the wait for the last notice, which a loaded
+        // machine delays by its scheduling (up to a few hundred ms here), not by the wire.
+        EXPECT_NEAR(tookServerMs, kMessages * kIntervalMs, 0.1 * kMessages * kIntervalMs);
     }
 }
 
