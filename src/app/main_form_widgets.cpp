@@ -14,7 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/live_sending.h"
 #include "app/main_form.h"
+#include "app/remembered_settings.h"
 #include "app/tool_icon.h"
 
 namespace kq7::app {
@@ -74,6 +76,10 @@ void TMainForm::buildToolRow(QWidget* central) {
         &TMainForm::PatchChangeClick);
     add(toolButton("SendPatchBtn", "document-send", QStyle::SP_ArrowRight, {}, QStringLiteral("Send patch")),
         &TMainForm::SendPatchClick);
+    add(toolButton("LiveSendBtn", "audio-volume-high", QStyle::SP_MediaVolume, {},
+                   QCoreApplication::translate("TMainForm", "Send while editing")),
+        nullptr)
+        ->setCheckable(true);
     add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QCoreApplication::translate("TMainForm", "送信")), &TMainForm::SendBtnClick);
     add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QCoreApplication::translate("TMainForm", "受信")),
         &TMainForm::ReceiveBtnClick);
@@ -248,6 +254,8 @@ void TMainForm::buildMenus() {
         monitor->setObjectName(QStringLiteral("SimulatorMonitor"));
         connect(monitor, &QAction::triggered, this, &TMainForm::SimulatorMonitorClick);
     }
+    option->addSeparator();
+    menuItem(option, "LiveSending", QCoreApplication::translate("TMainForm", "Send while editing(&E)"))->setCheckable(true);
     buildRememberedItems(option);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
@@ -255,6 +263,24 @@ void TMainForm::buildMenus() {
         ->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     connectItem(menuItem(help, "KQ7Editor1", QStringLiteral("Information(&I)")), &TMainForm::KQ7Editor1Click);
+}
+
+void TMainForm::buildLiveSwitches() {
+    auto* button = findChild<QToolButton*>(QStringLiteral("LiveSendBtn"));
+    auto* item = findChild<QAction*>(QStringLiteral("LiveSending"));
+    const auto show = [button, item](bool on) {
+        button->setChecked(on);
+        item->setChecked(on);
+    };
+    show(live_->isOn());
+    connect(live_, &LiveSending::switched, this, show);
+    connect(button, &QToolButton::toggled, live_, &LiveSending::setOn);
+    connect(item, &QAction::toggled, live_, &LiveSending::setOn);
+    connect(live_, &LiveSending::switched, this, [this](bool on) {
+        if (!services_.remembered) return;
+        services_.remembered->setLiveEditing(on);
+        services_.remembered->sync();
+    });
 }
 
 }  // namespace kq7::app

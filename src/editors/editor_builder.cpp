@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -118,7 +119,31 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     orderTabKey();
     wireBehaviours();
     setDefaults();
+    watchEdits();
     fitScreen();
+}
+
+void EditorWindow::watchEdits() {
+    editedTimer_ = new QTimer(this);
+    editedTimer_->setSingleShot(true);
+    editedTimer_->setInterval(0);
+    connect(editedTimer_, &QTimer::timeout, this, &EditorWindow::edited);
+    for (QWidget* w : std::as_const(widgets_)) {
+        if (!asRawControl(w)) continue;
+        if (auto* bar = qobject_cast<QSlider*>(w)) connect(bar, &QSlider::valueChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::currentIndexChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* radio = qobject_cast<ui::RadioGroup*>(w))
+            connect(radio, &ui::RadioGroup::itemChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            connect(check, &QCheckBox::toggled, this, &EditorWindow::scheduleEdited);
+        else if (auto* spin = qobject_cast<QSpinBox*>(w))
+            connect(spin, &QSpinBox::valueChanged, this, &EditorWindow::scheduleEdited);
+    }
+}
+
+void EditorWindow::scheduleEdited() {
+    if (!editedTimer_->isActive()) editedTimer_->start();
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 
 class QScrollArea;
 class QTabWidget;
+class QTimer;
 
 namespace kq7::model {
 class ParameterStore;
@@ -53,6 +54,11 @@ public:
 public Q_SLOTS:
     void Ok_BitBtnClick();
 
+Q_SIGNALS:
+    // After the values of the window's controls changed, by the user or by code
+    // (restore() included): once per event-loop turn however many changed in it.
+    void edited();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Last step of a restore: brings what combos decide in line with the loaded values.
@@ -86,6 +92,9 @@ private:
     void appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const;
     void wireBehaviours();
     void setDefaults();
+    // Every parameter control's value change schedules edited().
+    void watchEdits();
+    void scheduleEdited();
 
     void showVariant(const Variants& variants, int type);
     void compLimitSwitch(int type);
@@ -107,6 +116,7 @@ private:
     // COMPRESSOR/LIMITER variant memory: the four bar positions of each type.
     std::array<std::array<int, 4>, 2> variantMemory_{};
     bool editorAccepted_ = false;
+    QTimer* editedTimer_ = nullptr;
 };
 
 }  // namespace kq7::editors
