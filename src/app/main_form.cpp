@@ -14,6 +14,7 @@
 #include "app/editor_host.h"
 #include "app/help_window.h"
 #include "app/live_sending.h"
+#include "app/remembered_settings.h"
 #include "app/midi_device_form.h"
 #include "app/midi_transport.h"
 #include "app/output_progress.h"

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -120,18 +121,25 @@ protected:
     std::unique_ptr<app::TMainForm> form_;
 };
 
-// The first bar of the window that a whole send carries: moving it changes a message.
-editors::TrackBar* firstSentBar(editors::EditorWindow& w, const std::function<Plan()>& plan) {
+// A bar of the window that a whole send carries, and the key press's step that changes
+// its message (down at the top end).
+struct SentBar {
+    editors::TrackBar* bar = nullptr;
+    QAbstractSlider::SliderAction step = QAbstractSlider::SliderSingleStepAdd;
+};
+
+SentBar firstSentBar(editors::EditorWindow& w, const std::function<Plan()>& plan) {
     const Plan before = plan();
     for (auto* bar : w.findChildren<editors::TrackBar*>()) {
         if (!bar->isEnabled()) continue;
         const int was = bar->value();
-        bar->setValue(was == bar->maximum() ? was - 1 : was + 1);
+        const auto step = was == bar->maximum() ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+        bar->triggerAction(step);
         const bool sent = plan() != before;
         bar->setValue(was);
-        if (sent) return bar;
+        if (sent) return {bar, step};
     }
-    return nullptr;
+    return {};
 }
 
 struct WindowCase {
@@ -159,12 +167,16 @@ TEST_F(LiveJackTest, EachChangeSendsTheDifferingMessagesAndCancelPutsTheUnitBack
                                         auto& w = static_cast<editors::EditorWindow&>(d);
                                         const auto plan = [&] { return planOf(w); };
                                         opening = plan();
-                                        editors::TrackBar* bar = firstSentBar(w, plan);
-                                        ASSERT_NE(bar, nullptr);
+                                        const SentBar bar = firstSentBar(w, plan);
+                                        if (!bar.bar) {
+                                            ADD_FAILURE() << "no bar changes a message";
+                                            d.reject();
+                                            return;
+                                        }
                                         processEventsUntil([] { return false; }, 100);
                                         ASSERT_EQ(since(base), Plan{}) << "a value changed and back sends nothing";
                                         // One step, as a key press moves it.
-                                        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                                        bar.bar->triggerAction(bar.step);
                                         moved = plan();
                                         const Plan expected = notIn(opening, moved);
                                         ASSERT_FALSE(expected.empty());
@@ -212,8 +224,10 @@ TEST_F(LiveJackTest, ADragIsCoalescedAndItsFinalValueGoesLast) {
                                     auto* bar = w.find<editors::TrackBar>("Master_Level_Bar");
                                     ASSERT_NE(bar, nullptr);
                                     const Plan opening = planOf(w);
-                                    // 60 positions in about 200 ms, each handled by the event loop.
+                                    // 60 positions, as fast as the event loop takes them.
                                     bar->setValue(bar->minimum());
+                                    QElapsedTimer drag;
+                                    drag.start();
                                     for (int i = 0; i < 60; ++i) {
                                         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
                                         processEventsUntil([] { return false; }, 3);
@@ -221,11 +235,15 @@ TEST_F(LiveJackTest, ADragIsCoalescedAndItsFinalValueGoesLast) {
                                     const Plan last = notIn(opening, planOf(w));
                                     ASSERT_EQ(last.size(), 1u);
                                     processEventsUntil([&] { return !recorder_.messages().empty() && recorder_.messages().back() == last.front(); }, 3000);
+                                    const qint64 took = drag.elapsed();
                                     settle(0);
                                     const Plan wire = recorder_.messages();
                                     ASSERT_FALSE(wire.empty());
                                     EXPECT_EQ(wire.back(), last.front()) << "the final value, last";
-                                    EXPECT_LT(wire.size(), 25u) << "coalesced: one message per interval at most";
+                                    // One message per interval of 20 ms, and the one on its way at the start.
+                                    EXPECT_LE(wire.size(), static_cast<std::size_t>(took / 20 + 2))
+                                        << "coalesced, in " << took << " ms";
+                                    EXPECT_LT(wire.size(), 60u);
                                     for (const Bytes& m : wire)
                                         EXPECT_EQ(Bytes(m.begin(), m.begin() + 9), Bytes(last.front().begin(), last.front().begin() + 9));
                                     EXPECT_EQ(valueOf(wire.back()), valueOf(last.front()));

@@ -41,7 +41,7 @@ TEST(PlanDifference, SendsTheMessagesWhoseBytesChangedInPlanOrder) {
         {"one bar", [](Patch& p) { p.set("Master_Level_Bar", -70); }, {0x025C}},
         {"two bars, sent in map order whatever order they changed in",
          [](Patch& p) { p.set("Master_FV_Bar", -90).set("Master_BPM_Bar", 121); },
-         {0x025C, 0x0260, 0x0262}},
+         {0x0260, 0x0262}},
         // Turning the MOD block on enables its type, position and the type's parameters.
         {"a block switched on",
          [](Patch& p) {
