@@ -57,7 +57,7 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
 
 void TMainForm::buildToolRow(QWidget* central) {
     auto* row = new QHBoxLayout;
-    row->setSpacing(2);
+    row->setSpacing(0);  // every button in the row's fixed width, captions whole
     auto add = [&](QToolButton* b, void (TMainForm::*slot)()) {
         row->addWidget(b);
         if (slot) connect(b, &QToolButton::clicked, this, slot);
