@@ -67,7 +67,6 @@ void TMainForm::buildToolRow(QWidget* central) {
     add(toolButton("SaveBtn", "document-save", QStyle::SP_DialogSaveButton, {}, QCoreApplication::translate("TMainForm", "上書き保存")), &TMainForm::SaveBtnClick);
     add(toolButton("SaveAsBtn", "document-save-as", QStyle::SP_DriveFDIcon, {}, QCoreApplication::translate("TMainForm", "名前を付けて保存")),
         &TMainForm::SaveAsBtnClick);
-    row->addSpacing(8);
     auto* utility = add(toolButton("UtilitySpBt", "preferences-system", QStyle::SP_FileDialogDetailedView, {}, QStringLiteral("Utility Setting")),
                         nullptr);
     utility->setCheckable(true);

@@ -77,13 +77,13 @@ void PatchSession::runDispatcher() {
         editors.capture(type, store_);
         QMetaObject::Connection edits;
         if (LiveSending* live = parts_.live) {
-            // What a whole send of the window's values would send now, from a copy of the
-            // store (the walker may leave replaced values in what it walks).
+            // What a whole send of the window's values would send now: the model's walker
+            // over a copy of the store (it may leave replaced values in what it walks).
             live->begin([this, type] {
                 model::ParameterStore scratch = store_;
                 parts_.editors.capture(type, scratch);
                 model::MessageRecorder plan;
-                parts_.transmitter.transmit(type, scratch, plan);
+                model::transmit(type, scratch, plan);
                 return std::move(plan.messages);
             });
             edits = editors.onEdited(type, [live] { live->changed(); });
