@@ -120,6 +120,7 @@ void OutputBracket::run() {
     // at start + k * interval, and never closer than the interval to the one before.
     std::optional<Clock::time_point> start, lastSysEx;
     std::uint64_t pacedCount = 0;
+    bool checkLive = false;  // a live message was handed over since the port's last check
 
     // Done notices for what the port has delivered since the last call.
     auto reportDelivered = [&] {
@@ -176,6 +177,15 @@ void OutputBracket::run() {
                 // Messages on their way and nothing new: sleep until one is delivered or
                 // a message is added.
                 if (!awaitDelivery(false)) return postFinished();
+                // Live messages delivered and nothing after them: the port's own checks now,
+                // so that a port that went away is told while the window is still open.
+                if (checkLive && handed.empty()) {
+                    checkLive = false;
+                    if (const MidiFailure f = connection_->flush(stallBound_)) {
+                        postFailure(f);
+                        if (f.portFailed) return postFinished();
+                    }
+                }
                 continue;
             }
             message = pending_.at(nextToSend);
@@ -225,6 +235,7 @@ void OutputBracket::run() {
             continue;
         }
         if (sysex) lastSysEx = Clock::now();
+        if (keyed) checkLive = true;
         handed.push_back(id);
         reportDelivered();
     }

@@ -299,6 +299,46 @@ TEST_F(LiveJackTest, WithoutAPortNothingIsSentAndNothingReported) {
         EXPECT_FALSE(line.contains("MIDI ERROR")) << line.toStdString();
 }
 
+TEST_F(LiveJackTest, APortThatGoesAwayMidEditIsToldOnceAndTheWindowGoesOn) {
+    auto gone = std::make_unique<Recorder>("KQ7 Gone");
+    service_.refreshPorts();
+    const int out = static_cast<int>(service_.outputPortNames().indexOf("KQ7 Gone:recorder"));
+    ASSERT_GE(out, 0);
+    prompts_.windows.push_back({"TMIDI_DeviceForm", [=](QDialog& d) {
+                                    d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->setCurrentIndex(out);
+                                    d.findChild<QPushButton*>("OKBtn")->click();
+                                }});
+    form_->MidiDeviceBtnClick();
+    openNew(0);
+    const auto errorLines = [&] {
+        QStringList errors;
+        for (const QString& line : form_->propertyLines())
+            if (line.contains("MIDI ERROR")) errors << line;
+        return errors;
+    };
+    prompts_.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
+                                    auto* bar = static_cast<editors::EditorWindow&>(d).find<editors::TrackBar>("Master_Level_Bar");
+                                    bar->setValue(bar->minimum());
+                                    ASSERT_TRUE(processEventsUntil([&] { return !gone->messages().empty(); }, 3000));
+                                    gone.reset();  // the client leaves: its port is gone
+                                    for (int i = 0; i < 4; ++i) {
+                                        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                                        processEventsUntil([] { return false; }, 150);
+                                    }
+                                    EXPECT_EQ(errorLines().size(), 1) << errorLines().join('\n').toStdString();
+                                    EXPECT_TRUE(service_.livePaused());
+                                    // The window goes on: its values still change.
+                                    const int before = bar->value();
+                                    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                                    EXPECT_EQ(bar->value(), before - bar->singleStep());
+                                    d.reject();
+                                }});
+    form_->EFFECT_SettingClick();
+    processEventsUntil([] { return false; }, 150);
+    // Cancel starts the log anew; while paused it sends, and so tells, nothing more.
+    EXPECT_EQ(errorLines(), QStringList{});
+}
+
 TEST_F(LiveJackTest, ASettingsWindowSendsItsChangeAndCancelPutsTheUnitBack) {
     chooseRecorder();
     Plan opening, changed;
