@@ -33,6 +33,7 @@ editors::EditorWindow* EditorWindows::window(int algorithmType) const {
     if (!w && creatable(algorithmType)) {
         releaseOthers(algorithmType);
         w = editors::createEditorWindow(algorithmType, parent_).release();
+        if (w) w->setPrompts(prompts_);  // the edit's questions and refusals
     }
     return w.data();
 }

@@ -37,8 +37,10 @@ const std::vector<Command>& commands() {
         {"export", "export PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup [--format hex|syx] [-o OUT]",
          "the messages the editor sends for a patch, a user-scale or MIDI map file, or a unit setup",
          exportCommand},
-        {"new", "new --algorithm N [-o FILE.KQ7]",
-         "a patch file with the defaults of algorithm N's editor window (to standard output without -o)",
+        {"new", "new --algorithm N [--random SEED [--amount P]] [-o FILE.KQ7]",
+         "a patch file with the defaults of algorithm N's editor window (to standard output without -o); "
+         "--random: those defaults randomized as the window's Randomize does, each control moved up to P % "
+         "of its range (default 100), the same patch for the same seed",
          newCommand,
          {{.option = "--algorithm", .value = "N", .choices = algorithmChoices()}}},
         {"show", "show PATCH.KQ7", "the patch as its editor window shows it, one control a line", showCommand},

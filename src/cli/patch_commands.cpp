@@ -1,6 +1,8 @@
-// kq7-tool new --algorithm N [-o FILE.KQ7]
+// kq7-tool new --algorithm N [--random SEED [--amount P]] [-o FILE.KQ7]
 //   A patch file holding algorithm N's defaults as its editor window holds them when it
-//   has just been created (slots the algorithm does not use hold 0).
+//   has just been created (slots the algorithm does not use hold 0); with --random, those
+//   defaults randomized as the window's Randomize does with that seed (amount 100 % unless
+//   told), so a random patch can be made again.
 // kq7-tool show PATCH.KQ7
 //   The patch as its editor window shows it: the algorithm, then one line per parameter
 //   control in tab order: "TAB | CAPTION | Name | shown value".
@@ -11,7 +13,9 @@
 #include "cli/commands.h"
 #include "cli/midi_session.h"
 #include "files/record_file.h"
+#include "forms/patch_edits.h"
 #include "forms/patch_values.h"
+#include "forms/windows.h"
 #include "model/algorithms.h"
 
 namespace kq7::cli {
@@ -26,15 +30,28 @@ std::string noWindow(int type) {
 
 int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::optional<long> type;
+    std::optional<long> seed;
+    std::optional<long> amount;
     std::string output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--algorithm" || a == "-o") {
-            if (i + 1 >= args.size())
-                return usageError(err, a == "-o" ? "-o needs a file name" : "--algorithm needs a number 0..35");
+        if (a == "--algorithm" || a == "-o" || a == "--random" || a == "--amount") {
+            if (i + 1 >= args.size()) {
+                std::string message = a;
+                message += a == "-o" ? " needs a file name" : " needs a number";
+                return usageError(err, message);
+            }
             const std::string& v = args[++i];
             if (a == "-o") {
                 output = v;
+            } else if (a == "--random") {
+                seed = parseNumber(v, 10);
+                if (!seed || *seed < 0 || *seed > 0xFFFFFFFFL)
+                    return usageError(err, "the seed must be a number 0..4294967295, not '" + v + "'");
+            } else if (a == "--amount") {
+                amount = parseNumber(v, 10);
+                if (!amount || *amount < 1 || *amount > 100)
+                    return usageError(err, "the amount must be a percentage 1..100, not '" + v + "'");
             } else {
                 type = parseNumber(v, 10);
                 if (!type || !model::isValidAlgorithm(static_cast<int>(*type)))
@@ -45,11 +62,15 @@ int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
         }
     }
     if (!type) return usageError(err, "new needs an algorithm: new --algorithm N [-o FILE.KQ7]");
+    if (amount && !seed) return usageError(err, "--amount goes with --random SEED");
     const int algorithm = static_cast<int>(*type);
-    const auto defaults = forms::windowDefaults(algorithm);
-    if (!defaults) return failure(err, noWindow(algorithm));
+    auto store = forms::windowDefaults(algorithm);
+    if (!store) return failure(err, noWindow(algorithm));
+    if (seed)
+        forms::randomizeBlock(algorithm, forms::windowBlock(*forms::windowTable(algorithm)),
+                              static_cast<std::uint32_t>(*seed), amount ? static_cast<int>(*amount) : 100, *store);
 
-    const files::Record record{.head = algorithm, .store = *defaults};
+    const files::Record record{.head = algorithm, .store = *store};
     if (writesToStandardOutput(output)) {
         const auto bytes = files::encodeRecord(record);
         return writeOutput(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), output, out, err);
@@ -67,7 +88,7 @@ int showCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const auto shown = forms::shownValues(type, read.record->store);
     if (shown.empty()) return failure(err, noWindow(type));
     out << model::algorithmLabel(type) << '\n';
-    for (const auto& s : shown) out << s.tab << " | " << s.caption << " | " << s.name << " | " << s.text << '\n';
+    for (const auto& s : shown) out << forms::shownLine(s) << '\n';
     out.flush();
     return out ? kExitOk : failure(err, "the patch could not be written to standard output");
 }

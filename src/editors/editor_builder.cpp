@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
+#include "editors/edit_comfort.h"
 #include "editors/editor_window.h"
 #include "editors/editor_window_parts.h"
 #include "forms/switched_captions.h"
@@ -119,32 +119,12 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     orderTabKey();
     wireBehaviours();
     setDefaults();
-    watchEdits();
+    wireEdited();
+    comfort_ = new EditComfort(*this, buttons);
     fitScreen();
 }
 
-void EditorWindow::watchEdits() {
-    editedTimer_ = new QTimer(this);
-    editedTimer_->setSingleShot(true);
-    editedTimer_->setInterval(0);
-    connect(editedTimer_, &QTimer::timeout, this, &EditorWindow::edited);
-    for (QWidget* w : std::as_const(widgets_)) {
-        if (!asRawControl(w)) continue;
-        if (auto* bar = qobject_cast<QSlider*>(w)) connect(bar, &QSlider::valueChanged, this, &EditorWindow::scheduleEdited);
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::currentIndexChanged, this, &EditorWindow::scheduleEdited);
-        else if (auto* radio = qobject_cast<ui::RadioGroup*>(w))
-            connect(radio, &ui::RadioGroup::itemChanged, this, &EditorWindow::scheduleEdited);
-        else if (auto* check = qobject_cast<QCheckBox*>(w))
-            connect(check, &QCheckBox::toggled, this, &EditorWindow::scheduleEdited);
-        else if (auto* spin = qobject_cast<QSpinBox*>(w))
-            connect(spin, &QSpinBox::valueChanged, this, &EditorWindow::scheduleEdited);
-    }
-}
-
-void EditorWindow::scheduleEdited() {
-    if (!editedTimer_->isActive()) editedTimer_->start();
-}
+void EditorWindow::setPrompts(ui::Prompts& prompts) { comfort_->setPrompts(prompts); }
 
 void EditorWindow::showEvent(QShowEvent* event) {
     fitScreen();  // the screen it opens on may differ from the one it was made on
@@ -189,6 +169,7 @@ void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
 
 void EditorWindow::buildTab(const Tab& tab) {
     auto* page = new QWidget(tabs_);
+    page->setProperty("tableTab", static_cast<int>(&tab - table_.tabs.data()));  // its place while tabs move
     int x = kVariantLeft;
     int headerBottom = 0;
     auto placeInHeader = [&](QWidget* w, int top) {

@@ -20,8 +20,13 @@ class QTimer;
 namespace kq7::model {
 class ParameterStore;
 }
+namespace kq7::ui {
+class Prompts;
+}
 
 namespace kq7::editors {
+
+class EditComfort;
 
 class EditorWindow : public QDialog {
     Q_OBJECT
@@ -50,6 +55,12 @@ public:
     }
     RawControl* control(std::string_view name) const { return asRawControl(widget(name)); }
     QTabWidget* tabWidget() const { return tabs_; }
+
+    // Undo and redo, A/B, block copy and paste, reset and randomize of the window's edit.
+    EditComfort& comfort() const { return *comfort_; }
+    // Where the window asks and reports (the edit's questions, a refused paste); Qt's
+    // message boxes over the window until set.
+    void setPrompts(ui::Prompts& prompts);
 
 public Q_SLOTS:
     void Ok_BitBtnClick();
@@ -92,8 +103,7 @@ private:
     void appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const;
     void wireBehaviours();
     void setDefaults();
-    // Every parameter control's value change schedules edited().
-    void watchEdits();
+    void wireEdited();
     void scheduleEdited();
 
     void showVariant(const Variants& variants, int type);
@@ -117,6 +127,7 @@ private:
     std::array<std::array<int, 4>, 2> variantMemory_{};
     bool editorAccepted_ = false;
     QTimer* editedTimer_ = nullptr;
+    EditComfort* comfort_ = nullptr;
 };
 
 }  // namespace kq7::editors

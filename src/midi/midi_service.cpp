@@ -68,8 +68,10 @@ void MidiService::refreshPorts(bool report) {
 void MidiService::usePorts(int inputIndex, int outputIndex) {
     const Port* in = port(inputs_, inputIndex);
     const Port* out = port(outputs_, outputIndex);
-    for (const auto& backend : backends_)
-        backend->setChosen((in && in->backend == backend.get()) || (out && out->backend == backend.get()));
+    for (const auto& backend : backends_) {
+        const bool outHere = out && out->backend == backend.get();
+        backend->setChosen((in && in->backend == backend.get()) || outHere, outHere ? out->name : QString());
+    }
     // A new choice: live sending starts afresh on it.
     live_.reset();
     livePaused_ = false;
