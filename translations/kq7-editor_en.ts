@@ -518,6 +518,14 @@ Save it?</translation>
         <source>受信開始</source>
         <translation>Start receiving</translation>
     </message>
+    <message>
+        <source>Send while editing</source>
+        <translation>Send while editing</translation>
+    </message>
+    <message>
+        <source>Send while editing(&amp;E)</source>
+        <translation>Send while editing(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>TPatchNameForm</name>

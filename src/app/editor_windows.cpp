@@ -83,4 +83,10 @@ bool EditorWindows::runEditor(int algorithmType) {
     return accepted;
 }
 
+QMetaObject::Connection EditorWindows::onEdited(int algorithmType, std::function<void()> handler) {
+    auto* w = window(algorithmType);
+    if (!w) return {};
+    return QObject::connect(w, &editors::EditorWindow::edited, w, std::move(handler));
+}
+
 }  // namespace kq7::app
