@@ -5,7 +5,8 @@
 // a recording client, opens a GUITAR MULTI 1 patch with every block on, and sends it with
 // OK in its editor window, while two lower-priority busy processes load the machine. A 1 ms
 // timer ticks throughout; worst_stall_ms is the longest gap between ticks from the port's
-// open to the end of its close. BM_ProgressDuringPatchSend watches the progress bar during
+// open to the end of its close, worst_busy_ms the most CPU time the UI thread spent within
+// one gap (the program's own part of a stall). BM_ProgressDuringPatchSend watches the progress bar during
 // the same send; BM_IdleWakeupsWithJackServer counts the idle window's wakeups;
 // BM_LiveEditToWire and BM_LiveDragCoalesced measure live sending.
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -105,18 +107,61 @@ private:
     app::MidiTransport& inner_;
 };
 
-// The longest gap in `ticks` (sorted) over [from, to], the ends included.
-double worstGapMs(const std::vector<Clock::time_point>& ticks, Clock::time_point from, Clock::time_point to) {
-    Clock::time_point last = from;
-    double worst = 0;
-    for (const auto t : ticks) {
-        if (t <= from) continue;
-        if (t >= to) break;
-        worst = std::max(worst, ms(t - last));
-        last = t;
+// A 1 ms timer on the UI thread while it runs: the longest gap between its ticks (the
+// stall a user feels) and the most CPU time the UI thread itself spent within one gap (its
+// own part of a stall; the rest is time the machine did not run it: other processes, or a
+// virtual machine's host).
+class StallWatch {
+public:
+    StallWatch() {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        ticker_.setInterval(1);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { ticks_.push_back({Clock::now(), threadCpuMs()}); });
     }
-    return std::max(worst, ms(to - last));
-}
+    void start() {
+        ticks_.clear();
+        ticks_.push_back({Clock::now(), threadCpuMs()});
+        ticker_.start();
+    }
+    void stop() {
+        ticks_.push_back({Clock::now(), threadCpuMs()});
+        ticker_.stop();
+    }
+    // Over [from, to], the ends included.
+    double worstGapMs(Clock::time_point from, Clock::time_point to) const { return worst(from, to).first; }
+    double worstBusyMs(Clock::time_point from, Clock::time_point to) const { return worst(from, to).second; }
+
+private:
+    struct Tick {
+        Clock::time_point at;
+        double cpuMs;
+    };
+    static double threadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    std::pair<double, double> worst(Clock::time_point from, Clock::time_point to) const {
+        double gap = 0, busy = 0;
+        const Tick* last = nullptr;
+        for (const Tick& t : ticks_) {
+            if (t.at < from) {
+                last = &t;
+                continue;
+            }
+            if (last) {
+                gap = std::max(gap, ms(std::min(t.at, to) - std::max(last->at, from)));
+                busy = std::max(busy, t.cpuMs - last->cpuMs);
+            }
+            last = &t;
+            if (t.at >= to) break;
+        }
+        return {gap, busy};
+    }
+
+    QTimer ticker_;
+    std::vector<Tick> ticks_;
+};
 
 // Busy processes at a lower priority for as long as it lives: the load a musician's
 // machine has while the editor sends.
@@ -255,24 +300,22 @@ void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
     rig.openAllBlocksPatch();
     const BackgroundLoad load(2);
 
-    std::vector<Clock::time_point> ticks;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
-    double worst = 0, patchMs = 0;
+    StallWatch watch;
+    double worst = 0, busy = 0, patchMs = 0;
     for (auto _ : state) {
-        ticks.clear();
-        ticker.start();
+        watch.start();
         const bool sent = rig.sendWithOk(state);
-        ticker.stop();
+        watch.stop();
         if (!sent) return;
-        worst = std::max(worst, worstGapMs(ticks, rig.transport->opens.back(), rig.transport->closes.back()));
+        const auto from = rig.transport->opens.back(), to = rig.transport->closes.back();
+        worst = std::max(worst, watch.worstGapMs(from, to));
+        busy = std::max(busy, watch.worstBusyMs(from, to));
         patchMs = ms(rig.transport->closes.back() - rig.transport->opens.back());
     }
     const std::size_t expected = static_cast<std::size_t>(state.iterations()) * rig.transport->sent;
     if (!rig.recorder->waitFor(expected, 2000)) state.SkipWithError("the recorder did not get every message");
     state.counters["worst_stall_ms"] = worst;
+    state.counters["worst_busy_ms"] = busy;
     state.counters["patch_ms"] = patchMs;
     state.counters["messages"] = rig.transport->sent;
 }
@@ -305,22 +348,17 @@ void BM_LiveEditToWire(benchmark::State& state) {
     if (!rig.ready || !rig.chooseRecorder(state)) return;
     rig.openAllBlocksPatch();
     std::vector<double> latencies;
-    double worst = 0;
+    double worst = 0, busy = 0;
     bool lost = false;
     rig.prompts.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
                                        auto* bar = d.findChild<QSlider*>("Delay_FeedBack_Bar");
                                        if (!bar) bar = d.findChild<QSlider*>("Master_Level_Bar");
-                                       std::vector<Clock::time_point> ticks;
-                                       QTimer ticker;
-                                       ticker.setTimerType(Qt::PreciseTimer);
-                                       ticker.setInterval(1);
-                                       QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+                                       StallWatch watch;
                                        processFor(100);
                                        bool up = bar->value() < bar->maximum();
                                        for (auto _ : state) {
                                            const std::size_t before = rig.recorder->messages().size();
-                                           ticks.clear();
-                                           ticker.start();
+                                           watch.start();
                                            const auto changed = Clock::now();
                                            bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                                                                  : QAbstractSlider::SliderSingleStepSub);
@@ -330,13 +368,14 @@ void BM_LiveEditToWire(benchmark::State& state) {
                                            while (rig.recorder->messages().size() <= before && bound.elapsed() < 2000)
                                                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
                                            const auto times = rig.recorder->times();
-                                           ticker.stop();
+                                           watch.stop();
                                            if (times.size() <= before) {
                                                lost = true;
                                                break;
                                            }
                                            latencies.push_back(ms(times[before] - changed));
-                                           worst = std::max(worst, worstGapMs(ticks, changed, Clock::now()));
+                                           worst = std::max(worst, watch.worstGapMs(changed, Clock::now()));
+                                           busy = std::max(busy, watch.worstBusyMs(changed, Clock::now()));
                                            state.PauseTiming();
                                            processFor(40);  // the next change finds the wire free
                                            state.ResumeTiming();
@@ -351,6 +390,7 @@ void BM_LiveEditToWire(benchmark::State& state) {
     std::ranges::sort(latencies);
     state.counters["latency_ms"] = latencies[latencies.size() / 2];
     state.counters["worst_stall_ms"] = worst;
+    state.counters["worst_busy_ms"] = busy;
     state.counters["period_ms"] = test::JackProcess::periodMs();
 }
 BENCHMARK(BM_LiveEditToWire)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
