@@ -2,6 +2,9 @@
 // simulated unit: the musician's path from choosing the port to a saved and reopened
 // patch, checked at the unit's side.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -229,6 +232,56 @@ INSTANTIATE_TEST_SUITE_P(Registry, SimulatedUnitWindowFlow,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(forms::windowTable(info.param)->className);
                          });
+
+
+// Send while editing (on unless switched off): the simulated unit hears a bar move while the
+// window is still open, its window shows the message decoded, and Cancel puts it back.
+TEST_F(SimulatedUnitFlowTest, ALiveChangeReachesTheUnitAndItsWindowWhileTheEditorIsOpenAndCancelPutsItBack) {
+    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
+                                   click(d, "Next");
+                               }});
+    prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
+                                   choose(d, "AlgorithmType", 0);
+                                   click(d, "Button1");
+                               }});
+    prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
+                                   d.findChild<editors::RadioGroup*>("Comp_Limi_RadioGroup")->setItemIndex(1);
+                                   click(d, "Ok_BitBtn");
+                               }});
+    form->SoundCreateClick();
+    ASSERT_EQ(service.simulator().value({0x20, 0x01, 0x24}), 1) << "compressor block on";
+    const std::optional<int> before = service.simulator().value({0x20, 0x01, 0x28});
+    form->SimulatorMonitorClick();
+    auto* traffic = form->findChild<QPlainTextEdit*>("Traffic");
+    ASSERT_NE(traffic, nullptr);
+
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    bool heard = false, shown = false, backAtOpen = false;
+    prompts.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
+                                   const std::size_t sent = service.simulator().received().size();
+                                   bar(d, "Sustain_Threshold_Bar")->setValue(-70);
+                                   heard = waitUntil([&] { return service.simulator().value({0x20, 0x01, 0x28}) == 70; });
+                                   // Only the message the change alters went out.
+                                   EXPECT_EQ(service.simulator().received().size(), sent + 1);
+                                   shown = waitUntil([&] {
+                                       return traffic->toPlainText().endsWith(
+                                           "20 01 28 = 70  COMPRESSRO/LIMITER, SUSTAIN (Sustain_Threshold_Bar): 70");
+                                   });
+                                   click(d, "Cancel_BitBtn");
+                               }});
+    form->EFFECT_SettingClick();
+    backAtOpen = waitUntil([&] { return service.simulator().value({0x20, 0x01, 0x28}) == before; });
+    EXPECT_TRUE(heard) << "the unit did not get the change while the window was open";
+    EXPECT_TRUE(shown) << traffic->toPlainText().right(300).toStdString();
+    EXPECT_TRUE(backAtOpen) << "after Cancel the unit holds "
+                            << service.simulator().value({0x20, 0x01, 0x28}).value_or(-1);
+}
 
 }  // namespace
 }  // namespace kq7::app::testing
