@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Registry, SimulatedUnitWindowFlow,
 
 
 // Send while editing (on unless switched off): the simulated unit hears a bar move while the
-// window is still open, its window shows the message decoded, and Cancel puts it back.
+// window is still open, its window shows the message decoded, A/B lets it hear before and
+// after, and Cancel puts it back.
 TEST_F(SimulatedUnitFlowTest, ALiveChangeReachesTheUnitAndItsWindowWhileTheEditorIsOpenAndCancelPutsItBack) {
     prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
                                    pick(d, "SelectPatch", 1);  // "KQ-7 Default"
@@ -273,6 +274,11 @@ TEST_F(SimulatedUnitFlowTest, ALiveChangeReachesTheUnitAndItsWindowWhileTheEdito
                                        return traffic->toPlainText().endsWith(
                                            "20 01 28 = 70  COMPRESSRO/LIMITER, SUSTAIN (Sustain_Threshold_Bar): 70");
                                    });
+                                   // A/B: the unit hears the opening value (A), then the edit (B) again.
+                                   click(d, "AB_Button");
+                                   EXPECT_TRUE(waitUntil([&] { return service.simulator().value({0x20, 0x01, 0x28}) == before; }));
+                                   click(d, "AB_Button");
+                                   EXPECT_TRUE(waitUntil([&] { return service.simulator().value({0x20, 0x01, 0x28}) == 70; }));
                                    click(d, "Cancel_BitBtn");
                                }});
     form->EFFECT_SettingClick();
