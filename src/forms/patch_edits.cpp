@@ -32,22 +32,6 @@ bool within(const Tab& tab, const GroupBox* box, std::string_view name) {
     return false;
 }
 
-// The values a control holds, lowest and highest (a list or radio group may also hold -1,
-// no item).
-std::pair<int, int> rangeOf(const Control& row) {
-    switch (row.kind) {
-        case Kind::Bar:
-        case Kind::UpDown:
-            return {row.min, row.max};
-        case Kind::Combo:
-        case Kind::Radio:
-            return {0, static_cast<int>(row.items.size()) - 1};
-        case Kind::Check:
-            return {0, 1};
-    }
-    return {0, 0};
-}
-
 bool contains(std::span<const TableControl> block, std::string_view name) {
     return std::ranges::any_of(block, [&](const TableControl& c) { return c.row.name == name; });
 }
@@ -105,7 +89,7 @@ std::string blockText(int algorithmType, const model::ParameterStore& store, std
 std::optional<int> valueOfShownText(const Control& row, std::string_view text) {
     text = trimmed(text);
     if (text.empty() && (row.kind == Kind::Combo || row.kind == Kind::Radio)) return -1;
-    const auto [low, high] = rangeOf(row);
+    const auto [low, high] = heldRange(row);
     for (int raw = low; raw <= high; ++raw)
         if (heldValue(row, raw) == raw && shownText(row, raw) == text) return raw;
     return std::nullopt;
@@ -178,7 +162,7 @@ void randomizeBlock(int algorithmType, std::span<const TableControl> block, std:
             for (const auto& c : block)
                 if (c.row.name == shown) row = &c.row;
         if (shown != row->name) continue;  // the shown list is not among the block's rows
-        const auto [low, high] = rangeOf(*row);
+        const auto [low, high] = heldRange(*row);
         const int reach = ((high - low) * amount + 50) / 100;
         const int from = std::clamp(heldValue(*row, model::shownValue(entry, store)), low, high);
         const int to = heldValue(*row, std::clamp(from - reach + draw(generator, 2 * reach + 1), low, high));

@@ -35,6 +35,20 @@ int heldValue(const Control& row, int raw) {
     return raw;
 }
 
+std::pair<int, int> heldRange(const Control& row) {
+    switch (row.kind) {
+        case Kind::Bar:
+        case Kind::UpDown:
+            return {row.min, row.max};
+        case Kind::Combo:
+        case Kind::Radio:
+            return {0, static_cast<int>(row.items.size()) - 1};
+        case Kind::Check:
+            return {0, 1};
+    }
+    return {0, 0};
+}
+
 std::string shownCaption(std::string_view caption) {
     std::string out;
     for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/control_table.h"
@@ -22,6 +23,10 @@ std::optional<model::ParameterStore> windowDefaults(int algorithmType);
 // radio group between -1 (no item) and its last item, a list -1 for a value that is none
 // of its items, a check box 0 or 1.
 int heldValue(const Control& row, int raw);
+
+// The lowest and highest value a control holds: a bar's or up-down's range, a list's or radio
+// group's item indexes (either may also hold -1, no item), a check box 0 and 1.
+std::pair<int, int> heldRange(const Control& row);
 
 // A caption as the window shows it: "&&" is an ampersand, a single "&" marks the key of
 // a shortcut and is not shown.

@@ -25,26 +25,12 @@ std::set<int> slotsOf(int type, std::span<const TableControl> block) {
     return slots;
 }
 
-std::pair<int, int> rangeOf(const Control& row) {
-    switch (row.kind) {
-        case Kind::Bar:
-        case Kind::UpDown:
-            return {row.min, row.max};
-        case Kind::Combo:
-        case Kind::Radio:
-            return {0, static_cast<int>(row.items.size()) - 1};
-        case Kind::Check:
-            return {0, 1};
-    }
-    return {0, 0};
-}
-
 // Every value a control holds shows a text that reads back as that value: a pasted line
 // means one value only.
 TEST(PatchEdits, EveryHeldValueReadsBackFromItsShownText) {
     for (const WindowTable* table : windowTables())
         for (const auto& c : tableControls(*table)) {
-            const auto [low, high] = rangeOf(c.row);
+            const auto [low, high] = heldRange(c.row);
             std::map<std::string, int> shown;
             for (int raw = low; raw <= high; ++raw) {
                 if (heldValue(c.row, raw) != raw) continue;
@@ -81,7 +67,7 @@ TEST(PatchEdits, RandomizeStaysInRangeWithinTheAmountAndRepeatsBySeed) {
                     const int slot = model::slotOf(map, c.row.name);
                     if (slot < 0) continue;
                     const int value = store.get(slot);
-                    const auto [low, high] = rangeOf(c.row);
+                    const auto [low, high] = heldRange(c.row);
                     SCOPED_TRACE(std::string(table->className) + " " + std::string(c.row.name));
                     if (std::ranges::any_of(map, [&](const auto& e) { return e.alternate == c.row.name; }))
                         continue;  // kept as the full list's index
