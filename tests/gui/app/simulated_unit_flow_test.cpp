@@ -55,6 +55,25 @@ protected:
 
     static editors::TrackBar* bar(QDialog& d, const char* name) { return d.findChild<editors::TrackBar*>(name); }
 
+    // Sound Create from the unit's default: GUITAR MULTI 1 with its compressor block on and
+    // `edit` made in its window, then OK.
+    void createGuitarMulti1(const std::function<void(QDialog&)>& edit) {
+        prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
+                                       pick(d, "SelectPatch", 1);  // "KQ-7 Default"
+                                       click(d, "Next");
+                                   }});
+        prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
+                                       choose(d, "AlgorithmType", 0);
+                                       click(d, "Button1");
+                                   }});
+        prompts.windows.push_back({"TGuitarMulti1Form", [edit](QDialog& d) {
+                                       d.findChild<editors::RadioGroup*>("Comp_Limi_RadioGroup")->setItemIndex(1);
+                                       edit(d);
+                                       click(d, "Ok_BitBtn");
+                                   }});
+        form->SoundCreateClick();
+    }
+
     midi::MidiService service;
     MidiServiceTransport transport{service};
     ScriptedPrompts prompts;
@@ -64,20 +83,7 @@ protected:
 };
 
 TEST_F(SimulatedUnitFlowTest, AGuitarMulti1SoundFromTheDefaultsReachesTheUnitWholeAndComesBackFromAFile) {
-    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
-                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
-                                   click(d, "Next");
-                               }});
-    prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
-                                   choose(d, "AlgorithmType", 0);
-                                   click(d, "Button1");
-                               }});
-    prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
-                                   d.findChild<editors::RadioGroup*>("Comp_Limi_RadioGroup")->setItemIndex(1);
-                                   bar(d, "Sustain_Threshold_Bar")->setValue(-70);
-                                   click(d, "Ok_BitBtn");
-                               }});
-    form->SoundCreateClick();
+    createGuitarMulti1([](QDialog& d) { bar(d, "Sustain_Threshold_Bar")->setValue(-70); });
 
     const std::vector<Bytes> got = service.simulator().received();
     ASSERT_GE(got.size(), 13u);
@@ -238,19 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Registry, SimulatedUnitWindowFlow,
 // window is still open, its window shows the message decoded, A/B lets it hear before and
 // after, and Cancel puts it back.
 TEST_F(SimulatedUnitFlowTest, ALiveChangeReachesTheUnitAndItsWindowWhileTheEditorIsOpenAndCancelPutsItBack) {
-    prompts.windows.push_back({"TSoundCreateForm1", [](QDialog& d) {
-                                   pick(d, "SelectPatch", 1);  // "KQ-7 Default"
-                                   click(d, "Next");
-                               }});
-    prompts.windows.push_back({"TSoundCreateForm2", [](QDialog& d) {
-                                   choose(d, "AlgorithmType", 0);
-                                   click(d, "Button1");
-                               }});
-    prompts.windows.push_back({"TGuitarMulti1Form", [](QDialog& d) {
-                                   d.findChild<editors::RadioGroup*>("Comp_Limi_RadioGroup")->setItemIndex(1);
-                                   click(d, "Ok_BitBtn");
-                               }});
-    form->SoundCreateClick();
+    createGuitarMulti1([](QDialog&) {});
     ASSERT_EQ(service.simulator().value({0x20, 0x01, 0x24}), 1) << "compressor block on";
     const std::optional<int> before = service.simulator().value({0x20, 0x01, 0x28});
     form->SimulatorMonitorClick();
