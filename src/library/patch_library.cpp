@@ -166,7 +166,11 @@ void PatchLibrary::finishScan(int generation, const QString& below, const QSet<Q
         const QString parent = QFileInfo(root_).absolutePath();
         if (QFileInfo(parent).isDir() && !watcher_.directories().contains(parent)) watcher_.addPath(parent);
     }
-    if (below == root_) setProblem(problem);
+    if (below == root_) {
+        setProblem(problem);
+        const QString parent = QFileInfo(root_).absolutePath();
+        if (problem.isEmpty() && parent != root_ && watcher_.directories().contains(parent)) watcher_.removePath(parent);
+    }
 
     --scansRunning_;
     if (!changedFolders_.isEmpty() && !changeTimer_.isActive()) {

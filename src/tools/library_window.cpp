@@ -169,9 +169,12 @@ void TLibraryForm::buildWidgets() {
     header->resizeSection(LibraryTableModel::Bank, 110);
     header->resizeSection(LibraryTableModel::Modified, 130);
     header->setStretchLastSection(true);
-    connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) {
+    // Double-click and Enter audition (not "activated": a desktop set to open items on a
+    // single click would audition every patch clicked).
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() != LibraryTableModel::Favourite) AuditionClick();
     });
+    table_->installEventFilter(this);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == LibraryTableModel::Favourite) FavouriteClick();
     });
@@ -233,8 +236,7 @@ void TLibraryForm::buildActions() {
     QAction* close = action("CloseLibrary", {}, QKeySequence::Close, nullptr);
     disconnect(close, &QAction::triggered, this, nullptr);
     connect(close, &QAction::triggered, this, &QWidget::close);
-    // Enter is the table's own (activated); the menu shows it.
-    audition->setShortcuts({});
+    // Enter is the list's and the search box's own; the menu shows it.
 
     file->addAction(import);
     file->addAction(folder);
@@ -332,6 +334,13 @@ void TLibraryForm::showEvent(QShowEvent* event) {
 
 bool TLibraryForm::eventFilter(QObject* watched, QEvent* event) {
     // Down from the search box goes into the list.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            AuditionClick();
+            return true;
+        }
+    }
     if (watched == Search_Edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) && filter_->rowCount() > 0) {
