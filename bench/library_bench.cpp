@@ -1,9 +1,11 @@
 // The library window over 10,000 patch files in 20 banks (every 250th file damaged).
 //
 // BM_LibraryScan10000: from creating the window on the folder to every row listed. A 1 ms
-// timer ticks throughout; worst_block_ms is the longest gap between its ticks, how long
-// the event loop was held at a time (the window paints and takes keys while it reads).
-// first_rows_ms is when the first rows were shown. The folder is in the page cache after
+// timer ticks throughout the scan; worst_block_ms is the longest gap between its ticks, how
+// long the event loop was held at a time (the window paints and takes keys while it reads),
+// and worst_block_cpu_ms the UI thread's own CPU time in that worst interval (on a loaded
+// machine the gap also holds time the thread waited for a core). first_rows_ms is when
+// the first rows were shown. The folder is in the page cache after
 // the first run (warm).
 // BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
 // Backspace: each changes the rows shown) to the list repainted.
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <memory>
 
 #include "files/record_file.h"
@@ -32,6 +35,13 @@ using namespace kq7;
 
 constexpr int kPatches = 10000;
 constexpr int kBanks = 20;
+
+// CPU time of the calling thread: what the UI thread itself spent, whatever else runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The folder, made once for the run.
 const QString& libraryFolder() {
@@ -64,22 +74,35 @@ void BM_LibraryScan10000(benchmark::State& state) {
     kq7::testing::ScriptedPrompts prompts;
     QTemporaryDir data;
     double worstBlock = 0;
+    double worstBlockAtRows = 0;
+    double worstBlockCpu = 0;
     double firstRows = 0;
     for (auto _ : state) {
-        QElapsedTimer sinceTick;
-        double worst = 0;
-        QTimer tick;
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            worst = std::max(worst, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
-            sinceTick.restart();
-        });
         QElapsedTimer elapsed;
         elapsed.start();
         tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
         form.resize(900, 560);
         form.show();
         form.setFolder(folder);
+        // The event loop from here on: the window is up, the scan runs.
+        QElapsedTimer sinceTick;
+        double worst = 0;
+        double worstCpu = 0;
+        int worstAt = 0;
+        double cpuAtTick = threadCpuMs();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double gap = static_cast<double>(sinceTick.nsecsElapsed()) / 1e6;
+            const double cpu = threadCpuMs();
+            if (gap > worst) {
+                worst = gap;
+                worstAt = form.tableModel().rowCount();
+            }
+            worstCpu = std::max(worstCpu, cpu - cpuAtTick);
+            cpuAtTick = cpu;
+            sinceTick.restart();
+        });
         sinceTick.start();
         tick.start();
         double first = 0;
@@ -89,7 +112,11 @@ void BM_LibraryScan10000(benchmark::State& state) {
         }
         form.table().viewport()->repaint();
         tick.stop();
-        worstBlock = std::max(worstBlock, worst);
+        worstBlockCpu = std::max(worstBlockCpu, worstCpu);
+        if (worst > worstBlock) {
+            worstBlock = worst;
+            worstBlockAtRows = worstAt;
+        }
         firstRows = std::max(firstRows, first);
         state.PauseTiming();
         form.close();
@@ -97,6 +124,8 @@ void BM_LibraryScan10000(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["worst_block_ms"] = worstBlock;
+    state.counters["worst_block_at_rows"] = worstBlockAtRows;
+    state.counters["worst_block_cpu_ms"] = worstBlockCpu;
     state.counters["first_rows_ms"] = firstRows;
 }
 BENCHMARK(BM_LibraryScan10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -174,31 +174,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Audition	Enter</source>
-        <translation>Audition	Enter</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n patch(es)</source>
-        <translation>
-            <numerusform>%n patch</numerusform>
-            <numerusform>%n patches</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n patch(es) shown</source>
-        <translation>
-            <numerusform>%1 of %n patch shown</numerusform>
-            <numerusform>%1 of %n patches shown</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) cannot be used (greyed)</source>
-        <translation>
-            <numerusform>%n file cannot be used (greyed)</numerusform>
-            <numerusform>%n files cannot be used (greyed)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>reading the folder…</source>
         <translation>reading the folder…</translation>
     </message>
@@ -281,6 +256,18 @@
     <message>
         <source>&amp;Bank:</source>
         <translation>&amp;Bank:</translation>
+    </message>
+    <message>
+        <source>Patches: %1</source>
+        <translation>Patches: %1</translation>
+    </message>
+    <message>
+        <source>Patches: %1 of %2 shown</source>
+        <translation>Patches: %1 of %2 shown</translation>
+    </message>
+    <message>
+        <source>cannot be used (greyed): %1</source>
+        <translation>cannot be used (greyed): %1</translation>
     </message>
 </context>
 <context>

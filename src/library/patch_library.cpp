@@ -12,7 +12,9 @@ namespace {
 
 // A batch goes to the UI thread at least this often, so the list grows while it is read.
 constexpr int kBatchMs = 12;
-constexpr int kBatchEntries = 400;
+constexpr int kBatchEntries = 200;
+// The UI thread takes deliveries for this long at a time.
+constexpr int kDrainMs = 6;
 
 QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
@@ -45,6 +47,10 @@ void PatchLibrary::stopScans() {
     for (std::thread& worker : workers_)
         if (worker.joinable()) worker.join();
     workers_.clear();
+    {
+        std::lock_guard lock(deliveriesMutex_);
+        deliveries_.clear();
+    }
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     scansRunning_ = 0;
 }
@@ -100,8 +106,8 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
     sinceBatch.start();
     auto post = [&] {
         if (batch.isEmpty()) return;
-        QMetaObject::invokeMethod(
-            this, [this, g = scan->generation, b = std::move(batch)] { takeBatch(g, b); }, Qt::QueuedConnection);
+        deliver({.generation = scan->generation, .batch = std::move(batch), .finished = false, .below = {}, .seen = {},
+                 .folders = {}, .problem = {}});
         batch.clear();
         sinceBatch.restart();
     };
@@ -134,11 +140,44 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
         }
     }
     post();
-    QMetaObject::invokeMethod(
-        this,
-        [this, g = scan->generation, below = scan->below, seen = std::move(seen), folders = std::move(folders),
-         problem] { finishScan(g, below, seen, folders, problem); },
-        Qt::QueuedConnection);
+    deliver({.generation = scan->generation, .batch = {}, .finished = true, .below = scan->below, .seen = std::move(seen),
+             .folders = std::move(folders), .problem = problem});
+}
+
+void PatchLibrary::deliver(Delivery delivery) {
+    std::lock_guard lock(deliveriesMutex_);
+    deliveries_.push_back(std::move(delivery));
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    QMetaObject::invokeMethod(this, &PatchLibrary::drain, Qt::QueuedConnection);
+}
+
+void PatchLibrary::drain() {
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        Delivery delivery;
+        {
+            std::lock_guard lock(deliveriesMutex_);
+            if (deliveries_.empty()) {
+                drainPosted_ = false;
+                return;
+            }
+            if (slice.elapsed() >= kDrainMs) {
+                // The rest in a later turn: the window paints and takes keys between. A
+                // timer, not a posted call: posted calls one after another would keep the
+                // event loop from its timers and input.
+                QTimer::singleShot(1, this, &PatchLibrary::drain);
+                return;
+            }
+            delivery = std::move(deliveries_.front());
+            deliveries_.pop_front();
+        }
+        if (delivery.finished)
+            finishScan(delivery.generation, delivery.below, delivery.seen, delivery.folders, delivery.problem);
+        else
+            takeBatch(delivery.generation, delivery.batch);
+    }
 }
 
 void PatchLibrary::takeBatch(int generation, const QList<PatchEntry>& batch) {

@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QTimer>
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "library/library_folder.h"
@@ -46,6 +48,19 @@ Q_SIGNALS:
 
 private:
     struct Scan;
+    // What a worker hands over: a batch of entries, or the end of its scan.
+    struct Delivery {
+        int generation = 0;
+        QList<PatchEntry> batch;
+        bool finished = false;
+        QString below;
+        QSet<QString> seen;
+        QStringList folders;
+        QString problem;
+    };
+    void deliver(Delivery delivery);
+    // Takes deliveries for a few milliseconds, then lets the event loop run.
+    void drain();
     void startScan(const QString& below);
     void runScan(std::shared_ptr<Scan> scan);
     void takeBatch(int generation, const QList<PatchEntry>& batch);
@@ -65,6 +80,9 @@ private:
     int generation_ = 0;
     int scansRunning_ = 0;
     std::vector<std::thread> workers_;
+    std::mutex deliveriesMutex_;
+    std::deque<Delivery> deliveries_;
+    bool drainPosted_ = false;
     std::shared_ptr<std::atomic<bool>> cancel_;
 };
 

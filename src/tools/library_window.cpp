@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -85,7 +87,7 @@ TLibraryForm::TLibraryForm(ui::Prompts& prompts, LibraryActions actions, const Q
             QList<QByteArray> hashes;
             for (const library::PatchEntry& entry : library_->entries())
                 if (!entry.hash.isEmpty()) hashes << entry.hash;
-            database_->remember(hashes);
+            rememberInSteps(hashes);
         }
         firstScan_ = false;
         updateStatus();
@@ -106,6 +108,14 @@ TLibraryForm::TLibraryForm(ui::Prompts& prompts, LibraryActions actions, const Q
 }
 
 TLibraryForm::~TLibraryForm() = default;
+
+void TLibraryForm::rememberInSteps(QList<QByteArray> hashes) {
+    // A few hundred a turn of the event loop: the window stays responsive.
+    constexpr qsizetype kStep = 500;
+    database_->remember(hashes.first(std::min(kStep, hashes.size())));
+    hashes.remove(0, std::min(kStep, hashes.size()));
+    if (!hashes.isEmpty()) QTimer::singleShot(0, this, [this, hashes] { rememberInSteps(hashes); });
+}
 
 void TLibraryForm::buildWidgets() {
     auto* column = new QVBoxLayout(this);
@@ -136,7 +146,7 @@ void TLibraryForm::buildWidgets() {
     Algorithm_Filter = new QComboBox(this);
     Algorithm_Filter->setObjectName(QStringLiteral("Algorithm_Filter"));
     Algorithm_Filter->addItem(QString(), -1);
-    for (const model::Algorithm& a : model::algorithms()) Algorithm_Filter->addItem(ui::qs(a.nameText), a.type);
+    for (const model::Algorithm& a : model::algorithms()) Algorithm_Filter->addItem(ui::qs(a.listName), a.type);
     Algorithm_Filter->setMaxVisibleItems(20);
     connect(Algorithm_Filter, &QComboBox::currentIndexChanged, this,
             [this] { filter_->setAlgorithm(Algorithm_Filter->currentData().toInt()); });
@@ -167,7 +177,9 @@ void TLibraryForm::buildWidgets() {
     header->resizeSection(LibraryTableModel::Name, 190);
     header->resizeSection(LibraryTableModel::Algorithm, 190);
     header->resizeSection(LibraryTableModel::Bank, 110);
-    header->resizeSection(LibraryTableModel::Modified, 130);
+    const QString longestDate =
+        QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    header->resizeSection(LibraryTableModel::Modified, table_->fontMetrics().horizontalAdvance(longestDate) + 24);
     header->setStretchLastSection(true);
     // Double-click and Enter audition (not "activated": a desktop set to open items on a
     // single click would audition every patch clicked).
@@ -307,7 +319,6 @@ void TLibraryForm::retranslate() {
         if (auto* button = findChild<QToolButton*>(QString::fromLatin1(c.name) + QStringLiteral("_Button")))
             button->setAccessibleName(translated(c.caption));
     }
-    findChild<QAction*>(QStringLiteral("Audition"))->setText(QCoreApplication::translate("LibraryWindow", "Audition\tEnter"));
     model_->retranslate();
     updateStatus();
 }
@@ -378,10 +389,12 @@ void TLibraryForm::updateStatus() {
     if (!Status_Label) return;
     const int total = model_->rowCount();
     const int shown = filter_->rowCount();
-    QString text = shown == total ? QCoreApplication::translate("LibraryWindow", "%n patch(es)", nullptr, total)
-                                  : QCoreApplication::translate("LibraryWindow", "%1 of %n patch(es) shown", nullptr, total).arg(shown);
+    QString text = shown == total
+                       ? QCoreApplication::translate("LibraryWindow", "Patches: %1").arg(total)
+                       : QCoreApplication::translate("LibraryWindow", "Patches: %1 of %2 shown").arg(shown).arg(total);
     if (model_->unusableCount() > 0)
-        text += QStringLiteral(" · ") + QCoreApplication::translate("LibraryWindow", "%n file(s) cannot be used (greyed)", nullptr, model_->unusableCount());
+        text += QStringLiteral(" · ") +
+                QCoreApplication::translate("LibraryWindow", "cannot be used (greyed): %1").arg(model_->unusableCount());
     if (library_->scanning()) text += QStringLiteral(" · ") + QCoreApplication::translate("LibraryWindow", "reading the folder…");
     Status_Label->setText(text);
 

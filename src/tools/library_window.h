@@ -102,6 +102,8 @@ private:
     QAction* action(const char* name, const QString& caption, const QKeySequence& key, void (TLibraryForm::*slot)());
     void retranslate();
     void updateStatus();
+    // Tells a database made anew the contents the folder holds.
+    void rememberInSteps(QList<QByteArray> hashes);
     void updateEnabling();
     void rename(const QString& path, const QString& newName);
     // The current row's source row, or -1; the rows selected, in the order shown.
