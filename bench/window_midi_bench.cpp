@@ -6,7 +6,8 @@
 // OK in its editor window, while two lower-priority busy processes load the machine. A 1 ms
 // timer ticks throughout; worst_stall_ms is the longest gap between ticks from the port's
 // open to the end of its close. BM_ProgressDuringPatchSend watches the progress bar during
-// the same send; BM_IdleWakeupsWithJackServer counts the idle window's wakeups.
+// the same send; BM_IdleWakeupsWithJackServer counts the idle window's wakeups;
+// BM_LiveEditToWire and BM_LiveDragCoalesced measure live sending.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProgressBar>
+#include <QSlider>
 #include <QToolButton>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -35,6 +37,8 @@
 #include <vector>
 
 #include "app/editor_windows.h"
+#include "editors/editor_window.h"
+#include "model/transmit.h"
 #include "app/main_form.h"
 #include "app/midi_service_transport.h"
 #include "app/patch_transmitter.h"
@@ -83,6 +87,10 @@ public:
         inner_.closeOutput();
         closes.push_back(Clock::now());
     }
+    void sendLive(int o, std::span<const std::uint8_t> key, std::span<const std::uint8_t> m) override {
+        ++live;
+        inner_.sendLive(o, key, m);
+    }
     bool sendPatchChange(int o, int b, int p) override { return inner_.sendPatchChange(o, b, p); }
     bool openInput(int i) override { return inner_.openInput(i); }
     void startInput() override { inner_.startInput(); }
@@ -91,6 +99,7 @@ public:
 
     std::vector<Clock::time_point> opens, closes;
     int sent = 0;
+    int live = 0;
 
 private:
     app::MidiTransport& inner_;
@@ -268,6 +277,129 @@ void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
     state.counters["messages"] = rig.transport->sent;
 }
 BENCHMARK(BM_EventLoopStallDuringPatchSendOverJack)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Live sending in the GUITAR MULTI 1 window with every block on, over JACK.
+// BM_LiveEditToWire moves one bar a step at a time, as a key press moves it, and waits for
+// the message at the recording client: latency_ms is the median time from the change to
+// the cycle that carried the message (goal: under one interval plus one period), and
+// worst_stall_ms the longest gap of a 1 ms timer meanwhile. BM_LiveDragCoalesced makes 200
+// changes of one bar within a second: messages_on_wire counts what reached the recorder,
+// last_value_ok is 1 when the last of them carries the bar's final value.
+model::MessageRecorder windowPlan(app::TMainForm& form, QDialog& window) {
+    auto& w = static_cast<editors::EditorWindow&>(window);
+    model::ParameterStore scratch = form.session().store();
+    w.capture(scratch);
+    model::MessageRecorder plan;
+    model::transmit(w.algorithmType(), scratch, plan);
+    return plan;
+}
+
+void processFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+void BM_LiveEditToWire(benchmark::State& state) {
+    JackWindowRig rig(state);
+    if (!rig.ready || !rig.chooseRecorder(state)) return;
+    rig.openAllBlocksPatch();
+    std::vector<double> latencies;
+    double worst = 0;
+    bool lost = false;
+    rig.prompts.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
+                                       auto* bar = d.findChild<QSlider*>("Delay_FeedBack_Bar");
+                                       if (!bar) bar = d.findChild<QSlider*>("Master_Level_Bar");
+                                       std::vector<Clock::time_point> ticks;
+                                       QTimer ticker;
+                                       ticker.setTimerType(Qt::PreciseTimer);
+                                       ticker.setInterval(1);
+                                       QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+                                       processFor(100);
+                                       bool up = bar->value() < bar->maximum();
+                                       for (auto _ : state) {
+                                           const std::size_t before = rig.recorder->messages().size();
+                                           ticks.clear();
+                                           ticker.start();
+                                           const auto changed = Clock::now();
+                                           bar->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                                                 : QAbstractSlider::SliderSingleStepSub);
+                                           if (bar->value() == bar->maximum() || bar->value() == bar->minimum()) up = !up;
+                                           QElapsedTimer bound;
+                                           bound.start();
+                                           while (rig.recorder->messages().size() <= before && bound.elapsed() < 2000)
+                                               QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                                           const auto times = rig.recorder->times();
+                                           ticker.stop();
+                                           if (times.size() <= before) {
+                                               lost = true;
+                                               break;
+                                           }
+                                           latencies.push_back(ms(times[before] - changed));
+                                           worst = std::max(worst, worstGapMs(ticks, changed, Clock::now()));
+                                           state.PauseTiming();
+                                           processFor(40);  // the next change finds the wire free
+                                           state.ResumeTiming();
+                                       }
+                                       d.reject();
+                                   }});
+    rig.form->EFFECT_SettingClick();
+    if (lost || latencies.empty()) {
+        state.SkipWithError("a live change did not reach the recorder");
+        return;
+    }
+    std::ranges::sort(latencies);
+    state.counters["latency_ms"] = latencies[latencies.size() / 2];
+    state.counters["worst_stall_ms"] = worst;
+    state.counters["period_ms"] = test::JackProcess::periodMs();
+}
+BENCHMARK(BM_LiveEditToWire)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LiveDragCoalesced(benchmark::State& state) {
+    JackWindowRig rig(state);
+    if (!rig.ready || !rig.chooseRecorder(state)) return;
+    rig.openAllBlocksPatch();
+    double onWire = 0, lastOk = 0;
+    rig.prompts.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
+                                       // The bar with the most positions, so that every change is a new value.
+                                       QSlider* bar = nullptr;
+                                       for (auto* b : d.findChildren<QSlider*>())
+                                           if (b->isEnabled() && (!bar || b->maximum() - b->minimum() > bar->maximum() - bar->minimum()))
+                                               bar = b;
+                                       processFor(100);
+                                       for (auto _ : state) {
+                                           const std::size_t before = rig.recorder->messages().size();
+                                           const int from = bar->value() - bar->minimum() >= 200 ? bar->value() - 200 : bar->value();
+                                           const int step = from == bar->value() ? 1 : 0;
+                                           QElapsedTimer drag;
+                                           drag.start();
+                                           for (int i = 1; i <= 200; ++i) {
+                                               bar->setValue(step ? from + i : bar->value() - 1);
+                                               while (drag.elapsed() < i * 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                                           }
+                                           // The final value's message, as a whole send would have it.
+                                           const auto plan = windowPlan(*rig.form, d).messages;
+                                           QElapsedTimer bound;
+                                           bound.start();
+                                           std::vector<std::vector<std::uint8_t>> got;
+                                           do {
+                                               QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                                               const auto all = rig.recorder->messages();
+                                               got.assign(all.begin() + static_cast<long>(before), all.end());
+                                           } while (bound.elapsed() < 300 && (got.empty() || std::ranges::find(plan, got.back()) == plan.end()));
+                                           processFor(100);
+                                           const auto all = rig.recorder->messages();
+                                           got.assign(all.begin() + static_cast<long>(before), all.end());
+                                           onWire = static_cast<double>(got.size());
+                                           lastOk = !got.empty() && std::ranges::find(plan, got.back()) != plan.end() ? 1 : 0;
+                                       }
+                                       d.reject();
+                                   }});
+    rig.form->EFFECT_SettingClick();
+    state.counters["messages_on_wire"] = onWire;
+    state.counters["last_value_ok"] = lastOk;
+}
+BENCHMARK(BM_LiveDragCoalesced)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The main window's progress bar while a whole patch goes out over JACK: the fraction of
 // its steps that come before the last tenth of the send (1: they follow the wire; near 0:

@@ -1,13 +1,17 @@
 // The bytes of a .syx file (or a capture), cut into units: the units cover the bytes in
 // order without gaps or overlaps (real-time bytes apart, which stand where they arrived),
 // every system-exclusive message is F0, data bytes below 80, F7, and the messages the tool
-// sends are exactly those.
+// sends are exactly those. The import of the bytes either refuses them with a line for
+// each problem or gives patches whose transmits import back into patches that send the
+// same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "forms/patch_import.h"
 #include "fuzz_check.h"
+#include "model/transmit.h"
 #include "protocol/midi_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,5 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SysexMessages sent = sysexMessagesOf(bytes);
     FUZZ_CHECK(sent.messages == messages);
     FUZZ_CHECK(sent.problems.size() == problems);
+
+    // What the editor sends for each patch, one after the other.
+    const auto sentBytes = [](const kq7::forms::ImportResult& r) {
+        std::vector<std::uint8_t> out;
+        for (const auto& patch : r.patches) {
+            const auto type = kq7::model::algorithmTypeMessage(patch.algorithmType);
+            out.insert(out.end(), type.begin(), type.end());
+            auto store = patch.store;
+            kq7::model::MessageRecorder recorder;
+            kq7::model::transmit(patch.algorithmType, store, recorder);
+            for (const auto& m : recorder.messages) out.insert(out.end(), m.begin(), m.end());
+        }
+        return out;
+    };
+    const kq7::forms::ImportResult imported = kq7::forms::importPatches(bytes);
+    FUZZ_CHECK(imported.ok() || imported.patches.empty());  // a refusal imports nothing
+    for (const std::string& p : imported.problems) FUZZ_CHECK(!p.empty());
+    if (!imported.patches.empty()) {
+        const std::vector<std::uint8_t> again = sentBytes(imported);
+        const kq7::forms::ImportResult back = kq7::forms::importPatches(again);
+        FUZZ_CHECK(back.ok() && back.patches.size() == imported.patches.size());
+        FUZZ_CHECK(sentBytes(back) == again);
+    }
     return 0;
 }

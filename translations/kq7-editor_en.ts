@@ -17,6 +17,115 @@
     </message>
 </context>
 <context>
+    <name>EditComfort</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The text holds no line of the form TAB | CAPTION | Name | value.</source>
+        <translation>The text holds no line of the form TAB | CAPTION | Name | value.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not of the form TAB | CAPTION | Name | value: %2</source>
+        <translation>Line %1 is not of the form TAB | CAPTION | Name | value: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a control of %3.</source>
+        <translation>Line %1: %2 is not a control of %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 has no value &apos;%3&apos;.</source>
+        <translation>Line %1: %2 has no value &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is named a second time.</source>
+        <translation>Line %1: %2 is named a second time.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted into %1.</source>
+        <translation>Nothing was pasted into %1.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo the last change (Ctrl+Z)</source>
+        <translation>Undo the last change (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last (Ctrl+Shift+Z, Ctrl+Y)</source>
+        <translation>Redo the change undone last (Ctrl+Shift+Z, Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Compare the values the window opened with (A) and the edited values (B) (Ctrl+B)</source>
+        <translation>Compare the values the window opened with (A) and the edited values (B) (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Every control of the window to its default (a block: right-click its frame or its tab)</source>
+        <translation>Every control of the window to its default (a block: right-click its frame or its tab)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Move every control a random distance from where it is (a block: right-click its frame or its tab)</source>
+        <translation>Move every control a random distance from where it is (a block: right-click its frame or its tab)</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>Paste into %1</source>
+        <translation>Paste into %1</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>Reset %1</translation>
+    </message>
+    <message>
+        <source>Randomize %1</source>
+        <translation>Randomize %1</translation>
+    </message>
+    <message>
+        <source>A is shown. Make A with this change the new edit?
+The edited values (B) stay in the undo history.</source>
+        <translation>A is shown. Make A with this change the new edit?
+The edited values (B) stay in the undo history.</translation>
+    </message>
+    <message>
+        <source>A/B: A</source>
+        <translation>A/B: A</translation>
+    </message>
+    <message>
+        <source>A/B: B</source>
+        <translation>A/B: B</translation>
+    </message>
+    <message>
+        <source>Last: seed %1, %2 %</source>
+        <translation>Last: seed %1, %2 %</translation>
+    </message>
+</context>
+<context>
     <name>HandoverServer</name>
     <message>
         <source>the socket path %1 is %2 bytes long; a socket path may have at most %3</source>
@@ -738,6 +847,14 @@ Save it?</translation>
     <message>
         <source>Save to library…</source>
         <translation>Save to library…</translation>
+    </message>
+    <message>
+        <source>Send while editing</source>
+        <translation>Send while editing</translation>
+    </message>
+    <message>
+        <source>Send while editing(&amp;E)</source>
+        <translation>Send while editing(&amp;E)</translation>
     </message>
     <message>
         <source>Library…</source>

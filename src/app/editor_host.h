@@ -1,6 +1,9 @@
 #pragma once
 // What the shell needs of the 36 algorithm editor windows.
 
+#include <QMetaObject>
+#include <functional>
+
 #include "model/parameter_store.h"
 
 class QWidget;
@@ -21,6 +24,13 @@ public:
     // Shows the window modally. True when it was closed with OK; the window's accepted
     // flag is cleared before returning.
     virtual bool runEditor(int algorithmType) = 0;
+    // Calls `handler` after the values of the algorithm's window changed (once per turn of
+    // the event loop), until the connection is broken; nothing without a window.
+    virtual QMetaObject::Connection onEdited(int algorithmType, std::function<void()> handler) {
+        (void)algorithmType;
+        (void)handler;
+        return {};
+    }
 };
 
 }  // namespace kq7::app

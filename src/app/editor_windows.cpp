@@ -33,6 +33,7 @@ editors::EditorWindow* EditorWindows::window(int algorithmType) const {
     if (!w && creatable(algorithmType)) {
         releaseOthers(algorithmType);
         w = editors::createEditorWindow(algorithmType, parent_).release();
+        if (w) w->setPrompts(prompts_);  // the edit's questions and refusals
     }
     return w.data();
 }
@@ -80,6 +81,12 @@ bool EditorWindows::runEditor(int algorithmType) {
     const bool accepted = w->editorAccepted();
     w->clearEditorAccepted();
     return accepted;
+}
+
+QMetaObject::Connection EditorWindows::onEdited(int algorithmType, std::function<void()> handler) {
+    auto* w = window(algorithmType);
+    if (!w) return {};
+    return QObject::connect(w, &editors::EditorWindow::edited, w, std::move(handler));
 }
 
 }  // namespace kq7::app

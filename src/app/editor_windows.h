@@ -27,6 +27,7 @@ public:
     void capture(int algorithmType, model::ParameterStore& store) const override;
     void restore(int algorithmType, model::ParameterStore& store) override;
     bool runEditor(int algorithmType) override;
+    QMetaObject::Connection onEdited(int algorithmType, std::function<void()> handler) override;
 
     // The algorithm's window, created on first use; nullptr without one. Creating one
     // deletes the other algorithms' hidden windows: one window lives at a time.

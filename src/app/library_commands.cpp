@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/remembered_settings.h"
 #include "app/status_log.h"
+#include "forms/patch_import.h"
 #include "library/library_database.h"
 #include "library/library_folder.h"
 #include "library/patch_library.h"
@@ -16,6 +17,28 @@
 #include "ui/prompts.h"
 
 namespace kq7::app {
+
+namespace {
+
+tools::ImportedPatches importStream(std::span<const std::uint8_t> stream) {
+    const forms::ImportResult result = forms::importPatches(stream);
+    tools::ImportedPatches imported;
+    for (const std::string& problem : result.problems) imported.problems << QString::fromStdString(problem);
+    for (const forms::ImportedPatch& patch : result.patches) {
+        imported.patches.push_back({.head = patch.algorithmType, .store = patch.store});
+        for (const std::string& control : patch.defaulted) imported.notes << QString::fromStdString(control);
+    }
+    return imported;
+}
+
+QStringList differences(const files::Record& a, const files::Record& b) {
+    QStringList lines;
+    for (const std::string& line : forms::patchDifferences(a.head, a.store, b.head, b.store))
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+}  // namespace
 
 QString TMainForm::libraryFolder() const {
     const QString kept = services_.remembered ? services_.remembered->libraryFolder() : QString();
@@ -34,8 +57,8 @@ void TMainForm::LibraryClick() {
                 [this](const QString& folder) {
                     if (services_.remembered) services_.remembered->setLibraryFolder(folder);
                 },
-            .importStream = {},
-            .differences = {},
+            .importStream = &importStream,
+            .differences = &differences,
         };
         const QString database =
             libraryDatabase_.isEmpty() ? library::LibraryDatabase::defaultPath() : libraryDatabase_;

@@ -13,6 +13,8 @@
 #include "app/about_box.h"
 #include "app/editor_host.h"
 #include "app/help_window.h"
+#include "app/live_sending.h"
+#include "app/remembered_settings.h"
 #include "app/midi_device_form.h"
 #include "app/midi_transport.h"
 #include "app/output_progress.h"
@@ -104,6 +106,9 @@ TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(pare
 
     log_ = std::make_unique<MemoLog>(*property_);
     output_ = new OutputProgress(services_.midi, *progress_, *log_, this);
+    live_ = new LiveSending(services_.midi, *output_, this);
+    if (services_.remembered) live_->setOn(services_.remembered->liveEditing());
+    buildLiveSwitches();
     reception_ = new Reception(services_.midi, services_.prompts, *log_, this);
     files_ = std::make_unique<RecordFiles>(services_.prompts, *log_);
     session_ = std::make_unique<PatchSession>(
@@ -112,7 +117,8 @@ TMainForm::TMainForm(ShellServices services, QWidget* parent) : QMainWindow(pare
                             .editors = services_.editors,
                             .transmitter = services_.transmitter,
                             .output = *output_,
-                            .log = *log_},
+                            .log = *log_,
+                            .live = live_},
         [this](ShellEvent event) { applyEnabling(event); });
     connect(session_.get(), &PatchSession::modifiedChanged, this, &TMainForm::showTitle);
     connect(session_.get(), &PatchSession::fileNameChanged, this, &TMainForm::showTitle);
@@ -282,13 +288,25 @@ void TMainForm::runSettingsCommand(const settings::SettingsWindowEntry& entry) {
     }
     output_->clear();
     form->opening();
+    live_->begin([form] {
+        model::MessageRecorder plan;
+        form->transmitShown(plan);
+        return std::move(plan.messages);
+    });
+    // A window that sets itself up as it appears starts from what it shows then.
+    const QMetaObject::Connection shown = connect(form, &settings::SettingsForm::shown, live_, &LiveSending::rebase);
+    const QMetaObject::Connection edits = connect(form, &settings::SettingsForm::edited, live_, &LiveSending::changed);
     services_.prompts.runModal(*form);
+    disconnect(shown);
+    disconnect(edits);
     const bool accepted = form->isAccepted();
     if (accepted) {
+        live_->end(false);  // OK sends the window's messages after what waits
         output_->send([form](model::MessageSink& output) { form->transmit(output); }, QString::fromLatin1(entry.caption));
         clearProgressWithoutPort();
     }
     form->closed(accepted);
+    if (!accepted) live_->end(true);
     form->clearAccepted();
 }
 

@@ -38,6 +38,7 @@ class TSysExReceiveForm;
 namespace kq7::app {
 
 class EditorHost;
+class LiveSending;
 class MidiTransport;
 class OutputProgress;
 class PatchTransmitter;
@@ -83,6 +84,9 @@ public:
     // A command by its name: the QAction of a menu item, or a tool button.
     QObject* command(const QString& name) const;
     bool isCommandEnabled(const QString& name) const;
+
+    // Send while editing (Option menu and the tool button).
+    LiveSending& liveSending() { return *live_; }
 
     // The patch being edited, its file and its defaults.
     PatchSession& session() { return *session_; }
@@ -151,6 +155,8 @@ private:
     void buildUtilityArea(QWidget* central);
     void buildMenus();
     void buildRememberedItems(QMenu* option);
+    // The tool button and the Option menu item of send while editing, kept in step.
+    void buildLiveSwitches();
     void rememberPorts();
     // The device form's ports become the program's: kept, told to the MIDI service, enabling.
     void takePortChoice();
@@ -177,6 +183,7 @@ private:
     QProgressBar* progress_ = nullptr;
     std::unique_ptr<StatusLog> log_;
     OutputProgress* output_ = nullptr;
+    LiveSending* live_ = nullptr;
     Reception* reception_ = nullptr;
     std::unique_ptr<RecordFiles> files_;
     std::unique_ptr<PatchSession> session_;

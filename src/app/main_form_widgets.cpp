@@ -14,7 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/live_sending.h"
 #include "app/main_form.h"
+#include "app/remembered_settings.h"
 #include "app/tool_icon.h"
 
 namespace kq7::app {
@@ -55,7 +57,7 @@ QToolButton* TMainForm::toolButton(const char* name, const char* iconName, QStyl
 
 void TMainForm::buildToolRow(QWidget* central) {
     auto* row = new QHBoxLayout;
-    row->setSpacing(2);
+    row->setSpacing(0);  // every button in the row's fixed width, captions whole
     auto add = [&](QToolButton* b, void (TMainForm::*slot)()) {
         row->addWidget(b);
         if (slot) connect(b, &QToolButton::clicked, this, slot);
@@ -65,7 +67,6 @@ void TMainForm::buildToolRow(QWidget* central) {
     add(toolButton("SaveBtn", "document-save", QStyle::SP_DialogSaveButton, {}, QCoreApplication::translate("TMainForm", "上書き保存")), &TMainForm::SaveBtnClick);
     add(toolButton("SaveAsBtn", "document-save-as", QStyle::SP_DriveFDIcon, {}, QCoreApplication::translate("TMainForm", "名前を付けて保存")),
         &TMainForm::SaveAsBtnClick);
-    row->addSpacing(8);
     auto* utility = add(toolButton("UtilitySpBt", "preferences-system", QStyle::SP_FileDialogDetailedView, {}, QStringLiteral("Utility Setting")),
                         nullptr);
     utility->setCheckable(true);
@@ -74,6 +75,10 @@ void TMainForm::buildToolRow(QWidget* central) {
         &TMainForm::PatchChangeClick);
     add(toolButton("SendPatchBtn", "document-send", QStyle::SP_ArrowRight, {}, QStringLiteral("Send patch")),
         &TMainForm::SendPatchClick);
+    add(toolButton("LiveSendBtn", "audio-volume-high", QStyle::SP_MediaVolume, {},
+                   QCoreApplication::translate("TMainForm", "Send while editing")),
+        nullptr)
+        ->setCheckable(true);
     add(toolButton("SendBtn", "mail-send", QStyle::SP_ArrowUp, {}, QCoreApplication::translate("TMainForm", "送信")), &TMainForm::SendBtnClick);
     add(toolButton("ReceiveBtn", "network-receive", QStyle::SP_ArrowDown, {}, QCoreApplication::translate("TMainForm", "受信")),
         &TMainForm::ReceiveBtnClick);
@@ -254,6 +259,8 @@ void TMainForm::buildMenus() {
         monitor->setObjectName(QStringLiteral("SimulatorMonitor"));
         connect(monitor, &QAction::triggered, this, &TMainForm::SimulatorMonitorClick);
     }
+    option->addSeparator();
+    menuItem(option, "LiveSending", QCoreApplication::translate("TMainForm", "Send while editing(&E)"))->setCheckable(true);
     buildRememberedItems(option);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
@@ -261,6 +268,24 @@ void TMainForm::buildMenus() {
         ->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     connectItem(menuItem(help, "KQ7Editor1", QStringLiteral("Information(&I)")), &TMainForm::KQ7Editor1Click);
+}
+
+void TMainForm::buildLiveSwitches() {
+    auto* button = findChild<QToolButton*>(QStringLiteral("LiveSendBtn"));
+    auto* item = findChild<QAction*>(QStringLiteral("LiveSending"));
+    const auto show = [button, item](bool on) {
+        button->setChecked(on);
+        item->setChecked(on);
+    };
+    show(live_->isOn());
+    connect(live_, &LiveSending::switched, this, show);
+    connect(button, &QToolButton::toggled, live_, &LiveSending::setOn);
+    connect(item, &QAction::toggled, live_, &LiveSending::setOn);
+    connect(live_, &LiveSending::switched, this, [this](bool on) {
+        if (!services_.remembered) return;
+        services_.remembered->setLiveEditing(on);
+        services_.remembered->sync();
+    });
 }
 
 }  // namespace kq7::app

@@ -21,6 +21,10 @@ void MidiServiceTransport::sendParameterMessage(std::span<const std::uint8_t> me
     service_.sendParameterMessage(message);
 }
 void MidiServiceTransport::closeOutput() { service_.closeOutput(); }
+void MidiServiceTransport::sendLive(int outputIndex, std::span<const std::uint8_t> key,
+                                    std::span<const std::uint8_t> message) {
+    service_.sendLive(outputIndex, key, message);
+}
 bool MidiServiceTransport::sendPatchChange(int outputIndex, int bank, int program) {
     return service_.sendPatchChange(outputIndex, bank, program);
 }

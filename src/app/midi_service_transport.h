@@ -20,6 +20,7 @@ public:
     bool openOutput(int outputIndex) override;
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;
+    void sendLive(int outputIndex, std::span<const std::uint8_t> key, std::span<const std::uint8_t> message) override;
     bool sendPatchChange(int outputIndex, int bank, int program) override;
     bool openInput(int inputIndex) override;
     void startInput() override;

@@ -33,6 +33,11 @@ public:
     // Returns once every message of the operation is delivered (events keep running).
     virtual void closeOutput() = 0;
 
+    // One message of a live change (see midi::MidiService::sendLive): returns at once; a
+    // newer message with the same key replaces one still waiting.
+    virtual void sendLive(int /*outputIndex*/, std::span<const std::uint8_t> /*key*/,
+                          std::span<const std::uint8_t> /*message*/) {}
+
     // Bank select B0 00 `bank`, then program change C0 `program`, on channel 1.
     virtual bool sendPatchChange(int outputIndex, int bank, int program) = 0;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/editor_host.h"
+#include "app/live_sending.h"
 #include "app/midi_transport.h"
 #include "app/output_progress.h"
 #include "app/patch_transmitter.h"
@@ -74,10 +75,27 @@ void PatchSession::runDispatcher() {
     if (model::isValidAlgorithm(type)) {
         EditorHost& editors = parts_.editors;
         editors.capture(type, store_);
-        if (editors.runEditor(type)) {
+        QMetaObject::Connection edits;
+        if (LiveSending* live = parts_.live) {
+            // What a whole send of the window's values would send now: the model's walker
+            // over a copy of the store (it may leave replaced values in what it walks).
+            live->begin([this, type] {
+                model::ParameterStore scratch = store_;
+                parts_.editors.capture(type, scratch);
+                model::MessageRecorder plan;
+                model::transmit(type, scratch, plan);
+                return std::move(plan.messages);
+            });
+            edits = editors.onEdited(type, [live] { live->changed(); });
+        }
+        const bool accepted = editors.runEditor(type);
+        QObject::disconnect(edits);
+        if (accepted) {
+            if (parts_.live) parts_.live->end(false);  // OK sends the whole patch after what waits
             sendFromWindow();
         } else {
             editors.restore(type, store_);
+            if (parts_.live) parts_.live->end(true);
             showAlgorithm();
             parts_.log.append(QString());
             parts_.log.append(QCoreApplication::translate("PatchSession", "エフェクトの設定はキャンセルされました。"));

@@ -19,6 +19,7 @@ class Prompts;
 namespace kq7::app {
 
 class EditorHost;
+class LiveSending;
 class MidiTransport;
 class OutputProgress;
 class PatchTransmitter;
@@ -34,6 +35,8 @@ public:
         PatchTransmitter& transmitter;
         OutputProgress& output;
         StatusLog& log;
+        // Send while editing, where the program has it.
+        LiveSending* live = nullptr;
     };
     // `onEvent` hears the moments that change which commands are usable.
     explicit PatchSession(Parts parts, std::function<void(ShellEvent)> onEvent = {}, QObject* parent = nullptr);

@@ -104,7 +104,7 @@ bool RememberedSettings::restoreGeometry(QWidget& window) const {
     return !kept.isEmpty() && window.restoreGeometry(kept);
 }
 
-bool RememberedSettings::liveEditing() const { return settings_->value(kLiveEditing, false).toBool(); }
+bool RememberedSettings::liveEditing() const { return settings_->value(kLiveEditing, true).toBool(); }
 void RememberedSettings::setLiveEditing(bool on) { settings_->setValue(kLiveEditing, on); }
 QString RememberedSettings::libraryFolder() const { return settings_->value(kLibraryFolder).toString(); }
 void RememberedSettings::setLibraryFolder(const QString& folder) { settings_->setValue(kLibraryFolder, folder); }

@@ -1,8 +1,8 @@
 #pragma once
 // The choices kept between runs, in the user's configuration folder
 // ($XDG_CONFIG_HOME/kq7-editor/kq7-editor.conf, an INI file): the MIDI ports by name, the
-// folder of each kind of file dialog, the language, where the windows stood, and (for
-// later use) live editing and the library folder. A file that cannot be read or is
+// folder of each kind of file dialog, the language, where the windows stood, send while editing, and (for
+// later use) the library folder. A file that cannot be read or is
 // garbled gives the defaults; the program starts all the same.
 
 #include <QByteArray>
@@ -46,7 +46,7 @@ public:
     // present one. False when nothing was kept for it.
     bool restoreGeometry(QWidget& window) const;
 
-    // Kept for the features that use them.
+    // Send while editing: on unless it was switched off.
     bool liveEditing() const;
     void setLiveEditing(bool on);
     QString libraryFolder() const;

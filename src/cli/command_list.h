@@ -31,5 +31,7 @@ int decodeCommand(const Args& args, std::ostream& out, std::ostream& err);
 int nameCommand(const Args& args, std::ostream& out, std::ostream& err);
 int newCommand(const Args& args, std::ostream& out, std::ostream& err);
 int showCommand(const Args& args, std::ostream& out, std::ostream& err);
+int diffCommand(const Args& args, std::ostream& out, std::ostream& err);
+int importCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kq7::cli

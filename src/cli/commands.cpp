@@ -34,14 +34,27 @@ std::string choiceLine(const Choice& choice) {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"message", "message A1 A2 A3 VALUE --form 2|4", "print one parameter-set message", messageCommand},
-        {"export", "export PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup [--format hex|syx] [-o OUT]",
-         "the messages the editor sends for a patch, a user-scale or MIDI map file, or a unit setup",
+        {"export", "export PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup [FILE ...] [--format hex|syx] [-o OUT]",
+         "the messages the editor sends for a patch, a user-scale or MIDI map file, or a unit setup; for several "
+         "files one after the other (several patches exported as syx make a bank that import reads back)",
          exportCommand},
-        {"new", "new --algorithm N [-o FILE.KQ7]",
-         "a patch file with the defaults of algorithm N's editor window (to standard output without -o)",
+        {"import", "import FILE.syx|FILE.KQS [-o OUT.KQ7|FOLDER]",
+         "the patches in a .syx file or a message text (.KQS), one for each algorithm-type message, as patch files "
+         "(standard output for one patch without -o; numbered files in FOLDER for several); lists the controls no "
+         "message sets, which keep their window's default; a stream with a message that cannot be part of a patch "
+         "is refused and nothing is written",
+         importCommand},
+        {"new", "new --algorithm N [--random SEED [--amount P]] [-o FILE.KQ7]",
+         "a patch file with the defaults of algorithm N's editor window (to standard output without -o); "
+         "--random: those defaults randomized as the window's Randomize does, each control moved up to P % "
+         "of its range (default 100), the same patch for the same seed",
          newCommand,
          {{.option = "--algorithm", .value = "N", .choices = algorithmChoices()}}},
         {"show", "show PATCH.KQ7", "the patch as its editor window shows it, one control a line", showCommand},
+        {"diff", "diff A.KQ7 B.KQ7",
+         "the controls whose shown values differ, one a line: TAB | CAPTION | Name | value in A -> value in B "
+         "(exit status 0 when the patches show the same, 1 when they differ)",
+         diffCommand},
         {"ports", "ports [--names in|out]",
          "list the MIDI input and output ports with their index and MIDI system (--names: only the names of the "
          "inputs or the outputs, one a line)",
@@ -74,7 +87,8 @@ const std::vector<Entry>& toolOptions() {
 const std::vector<Entry>& exitStatuses() {
     static const std::vector<Entry> table{
         {"0", "the command did its job"},
-        {"1", "the command ran and failed, for example a file was refused or a message was not delivered"},
+        {"1", "the command ran and failed, for example a file was refused or a message was not delivered; diff: the "
+              "patches differ"},
         {"2", "bad arguments"},
     };
     return table;

@@ -1,7 +1,9 @@
-// kq7-tool export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]
+// kq7-tool export PATCH.KQ7|SCALE.KQU|MAP.KQM|SETUP.kq7setup [FILE ...] [--format hex|syx] [-o OUT]
 // The messages the editor sends for a file (a patch: its algorithm type, then the whole
-// transmit of that algorithm), as hexadecimal lines or as a .syx byte stream.
+// transmit of that algorithm), as hexadecimal lines or as a .syx byte stream; for several
+// files their messages one file after the other (a bank of patches).
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,20 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
     int code = kExitOk;
     if (!parseMessageOutputArgs(args, "export", parsed, err, code)) return code;
     const auto& positional = parsed.positional;
-    if (positional.size() != 1)
-        return usageError(err, "export needs one file: export PATCH.KQ7|SCALE.KQU|MAP.KQM [--format hex|syx] [-o OUT]");
+    if (positional.empty())
+        return usageError(err, "export needs a file: export PATCH.KQ7|SCALE.KQU|MAP.KQM [FILE ...] [--format hex|syx] [-o OUT]");
 
     if (const auto refused = refuseOutputOverInput(positional, parsed.output, err)) return *refused;
-    std::string error;
-    const auto messages = fileMessages(positional.front(), error);
-    if (!messages) return failure(err, error);
-    return writeOutput(encodeMessages(messages->all(), parsed.format), parsed.output, out, err);
+    // Every file is read before anything is written: one refused file leaves no output.
+    std::vector<Message> all;
+    for (const std::string& path : positional) {
+        std::string error;
+        const auto messages = fileMessages(path, error);
+        if (!messages) return failure(err, error);
+        std::vector<Message> some = messages->all();
+        all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
+    }
+    return writeOutput(encodeMessages(all, parsed.format), parsed.output, out, err);
 }
 
 }  // namespace kq7::cli

@@ -1,9 +1,16 @@
-// kq7-tool new --algorithm N [-o FILE.KQ7]
+// kq7-tool new --algorithm N [--random SEED [--amount P]] [-o FILE.KQ7]
 //   A patch file holding algorithm N's defaults as its editor window holds them when it
-//   has just been created (slots the algorithm does not use hold 0).
+//   has just been created (slots the algorithm does not use hold 0); with --random, those
+//   defaults randomized as the window's Randomize does with that seed (amount 100 % unless
+//   told), so a random patch can be made again.
 // kq7-tool show PATCH.KQ7
 //   The patch as its editor window shows it: the algorithm, then one line per parameter
 //   control in tab order: "TAB | CAPTION | Name | shown value".
+// kq7-tool diff A.KQ7 B.KQ7
+//   The controls whose shown values differ, "TAB | CAPTION | Name | value in A -> value in
+//   B", or one line naming both algorithms; exits 0 when the patches show the same, 1 when
+//   they differ, 2 for a bad argument or a file that cannot be read (as diff does).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +18,10 @@
 #include "cli/commands.h"
 #include "cli/midi_session.h"
 #include "files/record_file.h"
+#include "forms/patch_edits.h"
+#include "forms/patch_import.h"
 #include "forms/patch_values.h"
+#include "forms/windows.h"
 #include "model/algorithms.h"
 
 namespace kq7::cli {
@@ -26,15 +36,28 @@ std::string noWindow(int type) {
 
 int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
     std::optional<long> type;
+    std::optional<long> seed;
+    std::optional<long> amount;
     std::string output;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--algorithm" || a == "-o") {
-            if (i + 1 >= args.size())
-                return usageError(err, a == "-o" ? "-o needs a file name" : "--algorithm needs a number 0..35");
+        if (a == "--algorithm" || a == "-o" || a == "--random" || a == "--amount") {
+            if (i + 1 >= args.size()) {
+                std::string message = a;
+                message += a == "-o" ? " needs a file name" : " needs a number";
+                return usageError(err, message);
+            }
             const std::string& v = args[++i];
             if (a == "-o") {
                 output = v;
+            } else if (a == "--random") {
+                seed = parseNumber(v, 10);
+                if (!seed || *seed < 0 || *seed > 0xFFFFFFFFL)
+                    return usageError(err, "the seed must be a number 0..4294967295, not '" + v + "'");
+            } else if (a == "--amount") {
+                amount = parseNumber(v, 10);
+                if (!amount || *amount < 1 || *amount > 100)
+                    return usageError(err, "the amount must be a percentage 1..100, not '" + v + "'");
             } else {
                 type = parseNumber(v, 10);
                 if (!type || !model::isValidAlgorithm(static_cast<int>(*type)))
@@ -45,11 +68,15 @@ int newCommand(const Args& args, std::ostream& out, std::ostream& err) {
         }
     }
     if (!type) return usageError(err, "new needs an algorithm: new --algorithm N [-o FILE.KQ7]");
+    if (amount && !seed) return usageError(err, "--amount goes with --random SEED");
     const int algorithm = static_cast<int>(*type);
-    const auto defaults = forms::windowDefaults(algorithm);
-    if (!defaults) return failure(err, noWindow(algorithm));
+    auto store = forms::windowDefaults(algorithm);
+    if (!store) return failure(err, noWindow(algorithm));
+    if (seed)
+        forms::randomizeBlock(algorithm, forms::windowBlock(*forms::windowTable(algorithm)),
+                              static_cast<std::uint32_t>(*seed), amount ? static_cast<int>(*amount) : 100, *store);
 
-    const files::Record record{.head = algorithm, .store = *defaults};
+    const files::Record record{.head = algorithm, .store = *store};
     if (writesToStandardOutput(output)) {
         const auto bytes = files::encodeRecord(record);
         return writeOutput(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), output, out, err);
@@ -67,9 +94,26 @@ int showCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const auto shown = forms::shownValues(type, read.record->store);
     if (shown.empty()) return failure(err, noWindow(type));
     out << model::algorithmLabel(type) << '\n';
-    for (const auto& s : shown) out << s.tab << " | " << s.caption << " | " << s.name << " | " << s.text << '\n';
+    for (const auto& s : shown) out << forms::shownLine(s) << '\n';
     out.flush();
     return out ? kExitOk : failure(err, "the patch could not be written to standard output");
+}
+
+int diffCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || std::ranges::any_of(args, [](const std::string& a) { return a.size() > 1 && a.front() == '-'; }))
+        return usageError(err, "diff needs two patch files: diff A.KQ7 B.KQ7");
+    std::vector<files::Record> patches;
+    for (const std::string& path : args) {
+        files::ReadResult read = files::readRecordFile(path, files::RecordKind::Patch);
+        if (!read) return usageError(err, read.error);
+        patches.push_back(*read.record);
+    }
+    const std::vector<std::string> lines =
+        forms::patchDifferences(patches[0].head, patches[0].store, patches[1].head, patches[1].store);
+    for (const std::string& line : lines) out << line << '\n';
+    out.flush();
+    if (!out) return failure(err, "the differences could not be written to standard output");
+    return lines.empty() ? kExitOk : kExitFailure;
 }
 
 }  // namespace kq7::cli

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "editors/edit_comfort.h"
 #include "editors/editor_window.h"
 #include "editors/editor_window_parts.h"
 #include "forms/switched_captions.h"
@@ -118,8 +119,12 @@ EditorWindow::EditorWindow(const WindowTable& table, QWidget* parent) : QDialog(
     orderTabKey();
     wireBehaviours();
     setDefaults();
+    wireEdited();
+    comfort_ = new EditComfort(*this, buttons);
     fitScreen();
 }
+
+void EditorWindow::setPrompts(ui::Prompts& prompts) { comfort_->setPrompts(prompts); }
 
 void EditorWindow::showEvent(QShowEvent* event) {
     fitScreen();  // the screen it opens on may differ from the one it was made on
@@ -164,6 +169,7 @@ void EditorWindow::registerWidget(std::string_view name, QWidget* widget) {
 
 void EditorWindow::buildTab(const Tab& tab) {
     auto* page = new QWidget(tabs_);
+    page->setProperty("tableTab", static_cast<int>(&tab - table_.tabs.data()));  // its place while tabs move
     int x = kVariantLeft;
     int headerBottom = 0;
     auto placeInHeader = [&](QWidget* w, int top) {

@@ -1,6 +1,8 @@
 // EditorWindow, capture and restore: controls to store slots and back, by the algorithm's
 // slot map and the one control-to-slot lookup of the model.
 
+#include <QTimer>
+
 #include "editors/editor_window.h"
 #include "model/parameter_store.h"
 #include "model/slot_maps.h"
@@ -33,5 +35,28 @@ void EditorWindow::afterRestore() {
     // A loaded type shows its own parameters (the type switch itself only runs on a pick).
     for (const auto& variants : variants_) showVariant(variants, variants.combo->currentIndex());
 }
+
+// Every parameter control's change, by the user or by code, ends in one edited() when the
+// event loop next turns.
+void EditorWindow::wireEdited() {
+    editedTimer_ = new QTimer(this);
+    editedTimer_->setSingleShot(true);
+    editedTimer_->setInterval(0);
+    connect(editedTimer_, &QTimer::timeout, this, &EditorWindow::edited);
+    for (QWidget* w : std::as_const(widgets_)) {
+        if (auto* bar = qobject_cast<TrackBar*>(w))
+            connect(bar, &QSlider::valueChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* combo = qobject_cast<ComboBox*>(w))
+            connect(combo, &QComboBox::currentIndexChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* radio = qobject_cast<RadioGroup*>(w))
+            connect(radio, &RadioGroup::itemChanged, this, &EditorWindow::scheduleEdited);
+        else if (auto* check = qobject_cast<CheckBox*>(w))
+            connect(check, &QCheckBox::toggled, this, &EditorWindow::scheduleEdited);
+        else if (auto* upDown = qobject_cast<UpDown*>(w))
+            connect(upDown, &QSpinBox::valueChanged, this, &EditorWindow::scheduleEdited);
+    }
+}
+
+void EditorWindow::scheduleEdited() { editedTimer_->start(); }
 
 }  // namespace kq7::editors

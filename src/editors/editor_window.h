@@ -15,12 +15,18 @@
 
 class QScrollArea;
 class QTabWidget;
+class QTimer;
 
 namespace kq7::model {
 class ParameterStore;
 }
+namespace kq7::ui {
+class Prompts;
+}
 
 namespace kq7::editors {
+
+class EditComfort;
 
 class EditorWindow : public QDialog {
     Q_OBJECT
@@ -50,8 +56,19 @@ public:
     RawControl* control(std::string_view name) const { return asRawControl(widget(name)); }
     QTabWidget* tabWidget() const { return tabs_; }
 
+    // Undo and redo, A/B, block copy and paste, reset and randomize of the window's edit.
+    EditComfort& comfort() const { return *comfort_; }
+    // Where the window asks and reports (the edit's questions, a refused paste); Qt's
+    // message boxes over the window until set.
+    void setPrompts(ui::Prompts& prompts);
+
 public Q_SLOTS:
     void Ok_BitBtnClick();
+
+Q_SIGNALS:
+    // After the values of the window's controls changed, by the user or by code
+    // (restore() included): once per event-loop turn however many changed in it.
+    void edited();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +103,8 @@ private:
     void appendTabOrder(const Control& row, std::vector<QWidget*>& chain) const;
     void wireBehaviours();
     void setDefaults();
+    void wireEdited();
+    void scheduleEdited();
 
     void showVariant(const Variants& variants, int type);
     void compLimitSwitch(int type);
@@ -107,6 +126,8 @@ private:
     // COMPRESSOR/LIMITER variant memory: the four bar positions of each type.
     std::array<std::array<int, 4>, 2> variantMemory_{};
     bool editorAccepted_ = false;
+    QTimer* editedTimer_ = nullptr;
+    EditComfort* comfort_ = nullptr;
 };
 
 }  // namespace kq7::editors

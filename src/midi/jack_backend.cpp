@@ -329,12 +329,13 @@ private:
         return true;
     }
 
-    void setChosen(bool chosen) override {
+    void setChosen(bool chosen, const QString& output) override {
         chosen_ = chosen;
         if (chosen) {
-            // Ready before the first send: a send then waits for no server call but the
-            // connection. A server that is not there is told at the open, as before.
-            if (ensureClient()) activate();
+            // Ready before the first send, connected to the chosen output: a send then waits
+            // for no change of the server's graph. What fails here (a server that is not
+            // there, a port that went) is told at the open, as before.
+            if (ensureClient() && !activate() && !output.isEmpty()) (void)connect(output, true);
             return;
         }
         leaveGraphIfUnused();

@@ -88,8 +88,12 @@ public:
     // Asks the MIDI system for its current ports. A system that is not there lists none.
     virtual void refresh() = 0;
     // Whether a port of this system is the user's choice: a system may keep itself ready
-    // while it is, and let go of what it holds when not.
-    virtual void setChosen(bool) {}
+    // while it is (connected to `output`, the chosen output when it is one of this system's
+    // ports), and let go of what it holds when not.
+    virtual void setChosen(bool chosen, const QString& output) {
+        (void)chosen;
+        (void)output;
+    }
     // Why the last refresh listed no ports although the system may be there (a server
     // that does not answer, ...); empty when there is nothing to tell.
     virtual QString problem() const { return {}; }

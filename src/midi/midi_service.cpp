@@ -1,6 +1,7 @@
 #include "midi/midi_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QTimer>
 
@@ -43,6 +44,7 @@ MidiService::MidiService(std::vector<std::unique_ptr<MidiBackend>> backends, QOb
 
 MidiService::~MidiService() {
     output_.reset();
+    live_.reset();
     closeInput();
 }
 
@@ -66,8 +68,13 @@ void MidiService::refreshPorts(bool report) {
 void MidiService::usePorts(int inputIndex, int outputIndex) {
     const Port* in = port(inputs_, inputIndex);
     const Port* out = port(outputs_, outputIndex);
-    for (const auto& backend : backends_)
-        backend->setChosen((in && in->backend == backend.get()) || (out && out->backend == backend.get()));
+    for (const auto& backend : backends_) {
+        const bool outHere = out && out->backend == backend.get();
+        backend->setChosen((in && in->backend == backend.get()) || outHere, outHere ? out->name : QString());
+    }
+    // A new choice: live sending starts afresh on it.
+    live_.reset();
+    livePaused_ = false;
 }
 
 namespace {
@@ -121,7 +128,71 @@ std::unique_ptr<OutputConnection> MidiService::openOutputPort(int index) {
     return std::move(opened.connection);
 }
 
+OutputBracket::Hooks MidiService::bracketHooks(bool counted) {
+    return {
+        .progress = [this](int delivered, int total) { Q_EMIT messageDelivered(delivered, total); },
+        .failed =
+            [this](const MidiFailure& f) {
+                Q_EMIT reportLine(sendErrorLine(f));
+                if (f.portFailed) livePaused_ = true;
+            },
+        .counted = counted,
+    };
+}
+
+void MidiService::closeLive() {
+    if (!live_) return;
+    std::unique_ptr<OutputBracket> closing = std::move(live_);
+    ++closing_;
+    closing->close();
+    --closing_;
+}
+
+void MidiService::pauseLive() {
+    livePaused_ = true;
+    deferredLive_.clear();
+}
+
+void MidiService::sendLive(int outputIndex, std::span<const std::uint8_t> key, std::span<const std::uint8_t> message) {
+    if (outputIndex < 0 || livePaused_) return;
+    if (bracket_ == Bracket::Open && output_ && outputIndex_ == outputIndex) {
+        output_->addKeyed(key, message);
+        return;
+    }
+    if (bracket_ == Bracket::Open || closing_ > 0) {
+        // After that bracket is done (closeOutput sends these).
+        const auto same = std::ranges::find_if(deferredLive_, [&](const auto& d) { return std::ranges::equal(d.first, key); });
+        if (same != deferredLive_.end()) same->second.assign(message.begin(), message.end());
+        else deferredLive_.emplace_back(Bytes(key.begin(), key.end()), Bytes(message.begin(), message.end()));
+        return;
+    }
+    if (live_ && (liveIndex_ != outputIndex || live_->finished())) live_.reset();
+    if (!live_) {
+        const Port* p = port(outputs_, outputIndex);
+        auto opened = p ? p->backend->openOutput(p->name) : Opened<OutputConnection>{{}, noSuchPort(outputIndex, true)};
+        if (!opened.connection) {
+            Q_EMIT reportLine(openErrorLine(opened.failure));
+            pauseLive();
+            return;
+        }
+        live_ = std::make_unique<OutputBracket>(std::move(opened.connection), intervalMs_, stallBound_,
+                                                bracketHooks(false));
+        liveIndex_ = outputIndex;
+    }
+    live_->addKeyed(key, message);
+}
+
 bool MidiService::openOutput(int index) {
+    if (live_ && (liveIndex_ != index || live_->finished())) closeLive();
+    if (live_ && bracket_ != Bracket::Open && closing_ == 0) {
+        // The live bracket goes on as this one: its waiting messages first, one pace.
+        output_ = std::move(live_);
+        output_->countFromHere();
+        outputIndex_ = index;
+        bracket_ = Bracket::Open;
+        livePaused_ = false;
+        return true;
+    }
     if (bracket_ == Bracket::Open) {
         // The open bracket keeps its sends; this one is refused.
         reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
@@ -135,12 +206,10 @@ bool MidiService::openOutput(int index) {
     }
     auto connection = openOutputPort(index);
     if (!connection) return false;
-    OutputBracket::Hooks hooks{
-        .progress = [this](int delivered, int total) { Q_EMIT messageDelivered(delivered, total); },
-        .failed = [this](const MidiFailure& f) { Q_EMIT reportLine(sendErrorLine(f)); },
-    };
-    output_ = std::make_unique<OutputBracket>(std::move(connection), intervalMs_, stallBound_, std::move(hooks));
+    output_ = std::make_unique<OutputBracket>(std::move(connection), intervalMs_, stallBound_, bracketHooks(true));
+    outputIndex_ = index;
     bracket_ = Bracket::Open;
+    livePaused_ = false;
     return true;
 }
 
@@ -168,6 +237,8 @@ void MidiService::closeOutput() {
             closing->portFailure().number, QStringLiteral("%1 of %2 messages were not delivered.")
                                .arg(closing->total() - closing->delivered())
                                .arg(closing->total()))));
+    // Live changes made meanwhile go now.
+    for (auto& [key, message] : std::exchange(deferredLive_, {})) sendLive(outputIndex_, key, message);
 }
 
 int MidiService::pendingCount() const { return output_ ? output_->pendingCount() : 0; }
@@ -179,6 +250,7 @@ bool MidiService::sendPatchChange(int outputIndex, int bank, int program) {
                                                       .arg(program)));
         return false;
     }
+    closeLive();  // the live messages first, and one open port at a time
     if (bracket_ == Bracket::Open || closing_ > 0) {
         reportOpenFailure(failure(kErrorBusy, QStringLiteral("Another transfer to the MIDI output is still open.")));
         return false;

@@ -25,11 +25,11 @@
 #include <QStringList>
 
 #include "midi/midi_backend.h"
+#include "midi/output_bracket.h"
 #include "midi/simulated_unit.h"
 
 namespace kq7::midi {
 
-class OutputBracket;
 struct InputGate;
 
 class MidiService : public QObject {
@@ -80,6 +80,16 @@ public:
     // Messages of the current bracket not yet delivered (0 when none is open).
     int pendingCount() const;
 
+    // Live sending: one message of a change made in a window, to output `outputIndex`;
+    // returns at once. It goes through a bracket that stays open between changes, paced
+    // like every other send; while a message with the same `key` waits, this one takes its
+    // place. An output bracket opened on the same port continues that bracket, so its
+    // messages go after the live ones still waiting. A port that fails or cannot be opened
+    // is told in one log line (no box) and live sending pauses until ports are chosen again
+    // or an output bracket opens. Nothing happens without a port (-1) or while paused.
+    void sendLive(int outputIndex, std::span<const std::uint8_t> key, std::span<const std::uint8_t> message);
+    bool livePaused() const { return livePaused_; }
+
     // Bank select (B0 00 bank) and program change (C0 program) on channel 1, through their
     // own short open of output `outputIndex`; processes events until both are delivered.
     // bank and program are the data bytes (0..127). Reports failures like the bracket and
@@ -126,6 +136,11 @@ private:
     void reportOpenFailure(const MidiFailure& f);
     // The listed output port, opened; null after reporting a failure.
     std::unique_ptr<OutputConnection> openOutputPort(int index);
+    // What every bracket reports: progress, and each failure as a log line.
+    OutputBracket::Hooks bracketHooks(bool counted);
+    // Waits, processing events, until the live messages are delivered, and closes their port.
+    void closeLive();
+    void pauseLive();
 
     std::vector<std::unique_ptr<MidiBackend>> backends_;  // the simulated unit last
     SimulatedUnit* simulator_;
@@ -138,7 +153,14 @@ private:
     enum class Bracket { Closed, Open, Skipping };
     Bracket bracket_ = Bracket::Closed;
     std::unique_ptr<OutputBracket> output_;  // while open
+    int outputIndex_ = -1;                   // its port
     int closing_ = 0;                        // closeOutput calls waiting
+
+    std::unique_ptr<OutputBracket> live_;  // the bracket of live messages between sends
+    int liveIndex_ = -1;
+    bool livePaused_ = false;
+    // Live messages (key, message) that came while another bracket was closing.
+    std::vector<std::pair<Bytes, Bytes>> deferredLive_;
 
     std::unique_ptr<InputConnection> input_;
     std::shared_ptr<InputGate> gate_;

@@ -12,7 +12,11 @@ using Clock = std::chrono::steady_clock;
 
 OutputBracket::OutputBracket(std::unique_ptr<OutputConnection> connection, const std::atomic<int>& intervalMs,
                              std::chrono::milliseconds stallBound, Hooks hooks)
-    : connection_(std::move(connection)), intervalMs_(intervalMs), stallBound_(stallBound), hooks_(std::move(hooks)) {
+    : connection_(std::move(connection)),
+      intervalMs_(intervalMs),
+      stallBound_(stallBound),
+      hooks_(std::move(hooks)),
+      counting_(hooks_.counted) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -30,9 +34,47 @@ void OutputBracket::add(std::span<const std::uint8_t> message) {
     {
         std::lock_guard lock(mutex_);
         pending_.emplace(nextId_++, Bytes(message.begin(), message.end()));
+        // A live message waiting before this one keeps its value: a newer live value goes
+        // after this message, not before it.
+        waiting_.clear();
     }
     ++total_;
     wakeThread();
+}
+
+bool OutputBracket::addKeyed(std::span<const std::uint8_t> key, std::span<const std::uint8_t> message) {
+    {
+        std::lock_guard lock(mutex_);
+        Bytes k(key.begin(), key.end());
+        if (const auto w = waiting_.find(k); w != waiting_.end()) {
+            pending_.at(w->second).assign(message.begin(), message.end());
+            return false;
+        }
+        const std::uint64_t id = nextId_++;
+        pending_.emplace(id, Bytes(message.begin(), message.end()));
+        keyOf_.emplace(id, k);
+        waiting_.emplace(std::move(k), id);
+    }
+    ++total_;
+    wakeThread();
+    return true;
+}
+
+void OutputBracket::countFromHere() {
+    std::lock_guard lock(mutex_);
+    countBase_ = nextId_;
+    total_ = 0;
+    delivered_ = 0;
+    counting_ = true;
+}
+
+Bytes OutputBracket::take(std::uint64_t id) {
+    std::lock_guard lock(mutex_);
+    if (const auto k = keyOf_.find(id); k != keyOf_.end()) {
+        if (const auto w = waiting_.find(k->second); w != waiting_.end() && w->second == id) waiting_.erase(w);
+        keyOf_.erase(k);
+    }
+    return pending_.at(id);
 }
 
 void OutputBracket::pauseBeforeNext(std::chrono::milliseconds pause) {
@@ -78,6 +120,7 @@ void OutputBracket::run() {
     // at start + k * interval, and never closer than the interval to the one before.
     std::optional<Clock::time_point> start, lastSysEx;
     std::uint64_t pacedCount = 0;
+    bool checkLive = false;  // a live message was handed over since the port's last check
 
     // Done notices for what the port has delivered since the last call.
     auto reportDelivered = [&] {
@@ -121,6 +164,7 @@ void OutputBracket::run() {
     for (;;) {
         Bytes message;
         std::chrono::milliseconds pause{0};
+        bool keyed = false;
         {
             std::unique_lock lock(mutex_);
             if (handed.empty() || closing_)
@@ -133,9 +177,19 @@ void OutputBracket::run() {
                 // Messages on their way and nothing new: sleep until one is delivered or
                 // a message is added.
                 if (!awaitDelivery(false)) return postFinished();
+                // Live messages delivered and nothing after them: the port's own checks now,
+                // so that a port that went away is told while the window is still open.
+                if (checkLive && handed.empty()) {
+                    checkLive = false;
+                    if (const MidiFailure f = connection_->flush(stallBound_)) {
+                        postFailure(f);
+                        if (f.portFailed) return postFinished();
+                    }
+                }
                 continue;
             }
             message = pending_.at(nextToSend);
+            keyed = keyOf_.contains(nextToSend);
             if (const auto p = pauses_.find(nextToSend); p != pauses_.end()) {
                 pause = p->second;
                 pauses_.erase(p);
@@ -152,6 +206,9 @@ void OutputBracket::run() {
         }
         const bool sysex = isSysEx(message);
         const std::chrono::milliseconds interval(intervalMs_.load());
+        // A live message stays replaceable until the port can take it: a port that places
+        // messages itself first delivers what it holds.
+        if (keyed && connection_->pacesSysEx() && !awaitDelivery(true)) return postFinished();
         if (connection_->pacesSysEx()) {
             connection_->setSysExInterval(interval);
             if (sysex && pause.count() > 0) connection_->pauseBeforeNextSysEx(pause);
@@ -170,6 +227,7 @@ void OutputBracket::run() {
             wake_.wait_until(lock, due, [&] { return abort_; });
             if (abort_) return;
         }
+        if (keyed) message = take(id);
         const MidiFailure f = connection_->send(message, stallBound_);
         if (f) {
             postFailure(f);
@@ -177,6 +235,7 @@ void OutputBracket::run() {
             continue;
         }
         if (sysex) lastSysEx = Clock::now();
+        if (keyed) checkLive = true;
         handed.push_back(id);
         reportDelivered();
     }
@@ -204,9 +263,10 @@ void OutputBracket::onDone(std::uint64_t id) {
     {
         std::lock_guard lock(mutex_);
         if (pending_.erase(id) == 0) return;  // already released
+        if (id < countBase_) return;
     }
     ++delivered_;
-    if (hooks_.progress) hooks_.progress(delivered_, total_);
+    if (counting_ && hooks_.progress) hooks_.progress(delivered_, total_);
 }
 
 void OutputBracket::onFinished() {

@@ -31,6 +31,9 @@ public:
     struct Hooks {
         std::function<void(int delivered, int total)> progress;
         std::function<void(const MidiFailure&)> failed;  // one call per failure
+        // Whether progress is told from the start; a bracket of live messages tells none
+        // until countFromHere().
+        bool counted = true;
     };
 
     // `intervalMs`: the least gap between consecutive system-exclusive messages, read
@@ -42,6 +45,15 @@ public:
 
     // Copies the message into the pending list.
     void add(std::span<const std::uint8_t> message);
+    // A live message: while one with the same key waits (not yet handed to the port), this
+    // one takes its place and keeps its turn; otherwise it is added like any other. A port
+    // that places messages itself gets it only once what went before is delivered, so that
+    // it waits here, replaceable, for its turn. Never replaces across a message added
+    // with add(). True when it was added, false when it replaced one.
+    bool addKeyed(std::span<const std::uint8_t> key, std::span<const std::uint8_t> message);
+    // Progress from here on: total and delivered count the messages added after this call,
+    // and the progress hook is called for them.
+    void countFromHere();
     // The next system-exclusive message added goes at least `pause` after the one before it
     // (the unit settles); the caller does not wait.
     void pauseBeforeNext(std::chrono::milliseconds pause);
@@ -54,6 +66,8 @@ public:
     int delivered() const { return delivered_; }
     // The failure that ended delivery early, if any.
     const MidiFailure& portFailure() const { return portFailure_; }
+    // The delivery thread has ended (closed, or the port failed).
+    bool finished() const { return finished_; }
 
 private:
     void run();
@@ -66,6 +80,8 @@ private:
     // UI thread.
     void onDone(std::uint64_t id);
     void onFinished();
+    // Delivery thread: the message to hand over now; a live one can no longer be replaced.
+    Bytes take(std::uint64_t id);
 
     std::unique_ptr<OutputConnection> connection_;
     const std::atomic<int>& intervalMs_;
@@ -77,10 +93,14 @@ private:
     std::map<std::uint64_t, Bytes> pending_;  // id -> copy, released by its done notice
     std::map<std::uint64_t, std::chrono::milliseconds> pauses_;  // id -> pause before it
     std::uint64_t nextId_ = 0;                // id of the next message added
+    std::map<Bytes, std::uint64_t> waiting_;  // key -> id of the live message that may be replaced
+    std::map<std::uint64_t, Bytes> keyOf_;    // id -> key of every live message not yet taken
     bool closing_ = false;
     bool abort_ = false;
 
     // UI thread only.
+    bool counting_ = true;
+    std::uint64_t countBase_ = 0;  // messages below this id are not counted
     int total_ = 0;
     int delivered_ = 0;
     MidiFailure portFailure_;

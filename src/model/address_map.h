@@ -6,6 +6,7 @@
 // and the conditions under which it is sent; progress-step rows mark the block ends.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -129,6 +130,40 @@ struct AddressRow {
 constexpr std::int32_t sentValue(const AddressRow& row, std::int32_t raw, std::int32_t withRaw = 0) {
     const std::int32_t v = convert(row.value, raw, withRaw);
     return row.replace.active() && v == row.replace.sent ? row.replace.as : v;
+}
+
+// The raw value that a row turns into `sent`, where one can be told: the value the store
+// holds after the send. A replacement that is set back after its message (REVERB 1's
+// delay type, 1 sent as 2) leaves the window's own value there. Nothing for a balance, a
+// fixed value, and a number no raw value becomes.
+constexpr std::optional<std::int32_t> rawOfSent(const AddressRow& row, std::int32_t sent) {
+    switch (row.value.kind) {
+    case Conversion::Index:
+    case Conversion::UpDown:
+    case Conversion::Position:
+    case Conversion::Negated:
+        if (row.replace.active() && row.replace.restore && sent == row.replace.as)
+            return rawFor(row.value, row.replace.sent);
+        return rawFor(row.value, sent);
+    case Conversion::Scaled:
+        if (row.value.k != 0 && sent % row.value.k == 0) return sent / row.value.k;
+        return std::nullopt;
+    case Conversion::HalfUpDown: return (sent - 50) * 2;
+    case Conversion::OutputMic: return sent;
+    case Conversion::Balance:
+    case Conversion::Fixed: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The levels behind a balance number: the lower of the two is sent, the other stands at
+// its top (100); raw values are the bars' positions, the negated levels.
+struct BalanceRaws {
+    std::int32_t effect = 0;
+    std::int32_t direct = 0;
+};
+constexpr BalanceRaws balanceRaws(std::int32_t sent) {
+    return sent < 100 ? BalanceRaws{-sent, -100} : sent > 100 ? BalanceRaws{-100, sent - 200} : BalanceRaws{-100, -100};
 }
 
 // The range of numbers a message row sends.

@@ -62,29 +62,6 @@ std::string fallbackValue(const AddressRow& row, std::int32_t raw) {
     }
 }
 
-// The raw value that a row turns into `sent`, where one can be told: the value the store
-// holds after the send. A replacement that is set back after its message (REVERB 1's
-// delay type, 1 sent as 2) leaves the window's own value there.
-std::optional<std::int32_t> rawOf(const AddressRow& row, std::int32_t sent) {
-    switch (row.value.kind) {
-    case Conversion::Index:
-    case Conversion::UpDown:
-    case Conversion::Position:
-    case Conversion::Negated:
-        if (row.replace.active() && row.replace.restore && sent == row.replace.as)
-            return rawFor(row.value, row.replace.sent);
-        return rawFor(row.value, sent);
-    case Conversion::Scaled:
-        if (row.value.k != 0 && sent % row.value.k == 0) return sent / row.value.k;
-        return std::nullopt;
-    case Conversion::HalfUpDown: return (sent - 50) * 2;
-    case Conversion::OutputMic: return sent;
-    case Conversion::Balance:
-    case Conversion::Fixed: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // The selectors of a fixed row ("Master_BPM_Midi_CheckBox=1"), without the block switch.
 std::string selectorsOf(std::string_view when) {
     std::string out;
@@ -248,7 +225,7 @@ std::string Decoder::patchParameter(const DecodedMessage& m) {
     // A row's condition may name its own control (a mode that selects its own row): that
     // one reads the value of this message.
     const auto truth = [&](const PlannedRow* r) {
-        const std::optional<std::int32_t> own = rawOf(*r->row, m.value);
+        const std::optional<std::int32_t> own = rawOfSent(*r->row, m.value);
         return evaluate(plan, *r, [&](int slot) -> std::optional<std::int32_t> {
             if (slot == r->slot && own) return own;
             if (!ParameterStore::isValidSlot(slot) || !known_.test(static_cast<std::size_t>(slot))) return std::nullopt;
@@ -267,7 +244,7 @@ std::string Decoder::patchParameter(const DecodedMessage& m) {
         }
         std::string value;
         std::string name(row.control);
-        const std::optional<std::int32_t> raw = rawOf(row, m.value);
+        const std::optional<std::int32_t> raw = rawOfSent(row, m.value);
         if (row.value.kind == Conversion::Balance) {
             // The lower of the two levels is sent; the other stands at the top.
             const std::int32_t v = m.value;
@@ -286,7 +263,7 @@ std::string Decoder::patchParameter(const DecodedMessage& m) {
 
     if (rows.size() == 1) {
         const PlannedRow& pr = *rows.front();
-        if (const auto raw = rawOf(*pr.row, m.value); raw && ParameterStore::isValidSlot(pr.slot)) {
+        if (const auto raw = rawOfSent(*pr.row, m.value); raw && ParameterStore::isValidSlot(pr.slot)) {
             seen_.set(pr.slot, *raw);
             known_.set(static_cast<std::size_t>(pr.slot));
         }

@@ -106,6 +106,11 @@ TPatchNameForm::TPatchNameForm(QWidget* parent)
     layout->addLayout(right, 1);
 }
 
+void TPatchNameForm::transmitShown(model::MessageSink& sink) const {
+    const model::PatchNameCheck check = model::checkPatchName(edit_->text().toStdString());
+    if (check.accepted) model::sendPatchName(check, sink);
+}
+
 void TPatchNameForm::OKClick() {
     memo_->clear();
     model::PatchNameCheck check = model::checkPatchName(edit_->text().toStdString());

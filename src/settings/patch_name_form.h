@@ -17,6 +17,8 @@ public:
     // The name as the last accepted check left it.
     const model::PatchNameCheck& name() const { return name_; }
     void transmit(model::MessageSink& sink) const override { model::sendPatchName(name_, sink); }
+    // The name in the box, while the unit can show it.
+    void transmitShown(model::MessageSink& sink) const override;
 
     // Entry k of the character table: blank .. "}" for 0..93, "・" for 94..99.
     static QString tableEntry(int k);

@@ -1,5 +1,6 @@
 #include "settings/settings_form.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kq7::settings {
@@ -63,7 +65,28 @@ bool SettingsForm::event(QEvent* event) {
         const QSize size = sizeHint();
         if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
     }
+    if (event->type() == QEvent::Show) {
+        if (!editedTimer_) watchEdits();
+        Q_EMIT shown();
+    }
     return handled;
+}
+
+void SettingsForm::watchEdits() {
+    editedTimer_ = new QTimer(this);
+    editedTimer_->setSingleShot(true);
+    editedTimer_->setInterval(0);
+    connect(editedTimer_, &QTimer::timeout, this, &SettingsForm::edited);
+    const auto schedule = [this] {
+        if (!editedTimer_->isActive()) editedTimer_->start();
+    };
+    for (auto* w : findChildren<QAbstractSlider*>()) connect(w, &QAbstractSlider::valueChanged, this, schedule);
+    for (auto* w : findChildren<QComboBox*>()) connect(w, &QComboBox::currentIndexChanged, this, schedule);
+    for (auto* w : findChildren<QSpinBox*>()) connect(w, &QSpinBox::valueChanged, this, schedule);
+    for (auto* w : findChildren<QAbstractButton*>())
+        if (w->isCheckable()) connect(w, &QAbstractButton::toggled, this, schedule);
+    for (auto* w : findChildren<QLineEdit*>())
+        if (!w->isReadOnly()) connect(w, &QLineEdit::textChanged, this, schedule);
 }
 
 void SettingsForm::acceptSettings() {

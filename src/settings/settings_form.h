@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QTimer;
 
 namespace kq7::settings {
 
@@ -41,6 +42,15 @@ public:
     virtual void closed(bool accepted) { (void)accepted; }
     // The messages (with progress and log lines) that OK sends.
     virtual void transmit(model::MessageSink& sink) const = 0;
+    // The messages of the values the window shows now, as OK would send them (live
+    // sending); a window whose transmit() sends what OK took from it says them itself.
+    virtual void transmitShown(model::MessageSink& sink) const { transmit(sink); }
+
+Q_SIGNALS:
+    // After the window has been shown (and a window that resets itself on showing has done so).
+    void shown();
+    // After a value of the window changed, by the user or by code: once per event-loop turn.
+    void edited();
 
 protected:
     bool event(QEvent* event) override;
@@ -57,8 +67,12 @@ protected:
     static QBoxLayout* okCancelBox(QPushButton* ok, QPushButton* cancel, Qt::Orientation orientation);
 
 private:
+    // Every value control's change schedules edited().
+    void watchEdits();
+
     QSize client_;
     bool accepted_ = false;
+    QTimer* editedTimer_ = nullptr;
 };
 
 // The item texts of a list kept as a table below the widgets.

@@ -89,19 +89,29 @@ void TTunerSettingForm::TunerLevelClick() {
     level_->setEnabled(setALevel);
 }
 
-void TTunerSettingForm::OKClick() {
+std::optional<model::TunerSetting> TTunerSettingForm::shownValues() const {
     model::TunerSetting values{.pitch = pitch_->currentIndex(), .mute = tunerLevel_->itemIndex() != 1, .level = 1};
     if (!values.mute) {
         bool ok = false;
         values.level = level_->text().trimmed().toInt(&ok);
-        if (!ok || values.level < 1 || values.level > model::kTunerLevelMax) {
-            prompts_.message(QCoreApplication::translate("SettingsForm", "入力値が不正です。"), QCoreApplication::translate("SettingsForm", "エラー！"));
-            upDown_->setValue(1);
-            level_->setText(QStringLiteral("1"));
-            return;
-        }
+        if (!ok || values.level < 1 || values.level > model::kTunerLevelMax) return std::nullopt;
     }
-    values_ = values;
+    return values;
+}
+
+void TTunerSettingForm::transmitShown(model::MessageSink& sink) const {
+    if (const auto values = shownValues()) model::sendTunerSetting(*values, sink);
+}
+
+void TTunerSettingForm::OKClick() {
+    const auto values = shownValues();
+    if (!values) {
+        prompts_.message(QCoreApplication::translate("SettingsForm", "入力値が不正です。"), QCoreApplication::translate("SettingsForm", "エラー！"));
+        upDown_->setValue(1);
+        level_->setText(QStringLiteral("1"));
+        return;
+    }
+    values_ = *values;
     acceptSettings();
 }
 
@@ -125,6 +135,10 @@ TEFFECTS_OFF_MD_Form::TEFFECTS_OFF_MD_Form(QWidget* parent)
     auto* layout = column(this, 8);
     layout->addWidget(mode_);
     layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
+}
+
+void TEFFECTS_OFF_MD_Form::transmitShown(model::MessageSink& sink) const {
+    model::sendEffectsOffSetting({.mode = std::max(mode_->itemIndex(), 0)}, sink);
 }
 
 void TEFFECTS_OFF_MD_Form::OKClick() {
@@ -193,6 +207,10 @@ TControlForm::TControlForm(QWidget* parent)
     layout->addWidget(group);
     layout->addStretch();
     layout->addLayout(okCancelBox(ok, cancel, Qt::Horizontal));
+}
+
+void TControlForm::transmitShown(model::MessageSink& sink) const {
+    model::sendControlSetting({.control1 = control1_->currentIndex(), .control2 = control2_->currentIndex()}, sink);
 }
 
 void TControlForm::BitBtn1Click() {

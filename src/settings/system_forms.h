@@ -2,6 +2,8 @@
 // The small system settings windows: tuner, effects-off mode, contrast, CONTROL 1/2,
 // assign hold and the patch's category.
 
+#include <optional>
+
 #include "model/system_settings.h"
 #include "settings/settings_form.h"
 
@@ -25,6 +27,8 @@ public:
     // The window itself opens at 440Hz and Mute whatever was taken.
     void setValues(const model::TunerSetting& values) { values_ = values; }
     void transmit(model::MessageSink& sink) const override { model::sendTunerSetting(values_, sink); }
+    // Nothing while the level box holds no valid level.
+    void transmitShown(model::MessageSink& sink) const override;
 
 public Q_SLOTS:
     void OKClick();
@@ -36,6 +40,8 @@ protected:
 
 private:
     void reset();
+    // The window's values; nothing when the level box holds no valid level.
+    std::optional<model::TunerSetting> shownValues() const;
 
     ui::Prompts& prompts_;
     QComboBox* pitch_;
@@ -52,6 +58,7 @@ public:
     const model::EffectsOffSetting& values() const { return values_; }
     void setValues(const model::EffectsOffSetting& values);
     void transmit(model::MessageSink& sink) const override { model::sendEffectsOffSetting(values_, sink); }
+    void transmitShown(model::MessageSink& sink) const override;
 
 public Q_SLOTS:
     void OKClick();
@@ -82,6 +89,7 @@ public:
     const model::ControlSetting& values() const { return values_; }
     void setValues(const model::ControlSetting& values) { values_ = values; }
     void transmit(model::MessageSink& sink) const override { model::sendControlSetting(values_, sink); }
+    void transmitShown(model::MessageSink& sink) const override;
     // Both lists go back to "EFFECTS ON/OFF" after every use.
     void closed(bool accepted) override;
 

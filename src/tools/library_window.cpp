@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "library/library_database.h"
 #include "library/patch_library.h"
@@ -431,8 +432,11 @@ int TLibraryForm::currentRow() const {
 }
 
 QList<int> TLibraryForm::selectedRows() const {
+    // Top to bottom as shown: a comparison reads from the upper patch to the lower.
+    QModelIndexList shown = table_->selectionModel()->selectedRows();
+    std::sort(shown.begin(), shown.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QList<int> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << filter_->mapToSource(index).row();
+    for (const QModelIndex& index : shown) rows << filter_->mapToSource(index).row();
     return rows;
 }
 

@@ -51,12 +51,17 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
         service.setIntervalMs(kIntervalMs);
         const auto messages = patchOf(kMessages);
         const auto start = Clock::now();
+        const std::uint32_t startFrame = recorder.frameTime();
         QStringList boxes;
         QObject::connect(&service, &MidiService::errorBox, [&](const QString& t) { boxes << t; });
         ASSERT_TRUE(service.openOutput(port)) << boxes.join('\n').toStdString();
         for (const Bytes& m : messages) service.sendParameterMessage(m);
         service.closeOutput();
         const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        // How long the server's clock ran: what the send took on the wire's time, however late
+        // a loaded machine runs the server's cycles.
+        const double tookServerMs =
+            1000.0 * static_cast<double>(static_cast<std::uint32_t>(recorder.frameTime() - startFrame)) / JackProcess::kRate;
         EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
         // Delivered means delivered: the recorder has every message when the close returns.
         ASSERT_EQ(recorder.messages().size(), messages.size());
@@ -66,13 +71,17 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
         std::vector<std::uint64_t> gaps;
         for (std::size_t i = 1; i < at.size(); ++i) gaps.push_back(at[i] - at[i - 1]);
         const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
-        std::printf("%d frames a period: %d messages at %d ms took %.1f ms (%.3f x messages x interval); gaps "
-                    "%.3f to %.3f ms\n",
-                    frames, kMessages, kIntervalMs, tookMs, tookMs / (kMessages * kIntervalMs),
+        std::printf("%d frames a period: %d messages at %d ms took %.1f ms by the server's clock, %.1f ms by the "
+                    "wall clock (%.3f x messages x interval); gaps %.3f to %.3f ms\n",
+                    frames, kMessages, kIntervalMs, tookServerMs, tookMs, tookServerMs / (kMessages * kIntervalMs),
                     1000.0 * static_cast<double>(*least) / JackProcess::kRate,
                     1000.0 * static_cast<double>(*most) / JackProcess::kRate);
+        // On the wire, exactly the interval: never less, never a period more.
         EXPECT_GE(*least, kIntervalFrames);
-        EXPECT_NEAR(tookMs, kMessages * kIntervalMs, 0.05 * kMessages * kIntervalMs);
+        EXPECT_LT(*most, kIntervalFrames + static_cast<std::uint64_t>(frames));
+        // The whole call also holds the open and the wait for the last notice, which a loaded
+        // machine delays by its scheduling (up to a few hundred ms here), not by the wire.
+        EXPECT_NEAR(tookServerMs, kMessages * kIntervalMs, 0.1 * kMessages * kIntervalMs);
     }
 }
 
@@ -122,10 +131,11 @@ TEST_F(OwnServerTest, AnIdleServiceKeepsNoClientAndAPauseAndEachNoticeFollowTheF
 
         service.refreshPorts();
         EXPECT_FALSE(recorder.clientPresent("KQ-7 Editor"));
-        // A chosen JACK port keeps the client ready between sends and listings; choosing
-        // none lets it go.
+        // A chosen JACK port keeps the client ready and connected between sends and listings
+        // (a send then changes nothing in the server's graph); choosing none lets it go.
         service.usePorts(-1, port);
         EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
+        EXPECT_TRUE(recorder.connected());
         service.refreshPorts();
         EXPECT_TRUE(recorder.clientPresent("KQ-7 Editor"));
         service.usePorts(-1, -1);

@@ -46,6 +46,9 @@ public:
         std::lock_guard lock(mutex_);
         return frames_;
     }
+    // The server's frame clock now. Under load a dummy server runs its cycles late, so its
+    // frames, not the wall clock, tell how long something took on the wire's time.
+    std::uint32_t frameTime() const { return jack_frame_time(client_); }
     bool waitFor(std::size_t count, int boundMs) const {
         const auto deadline = Clock::now() + std::chrono::milliseconds(boundMs);
         while (Clock::now() < deadline) {
@@ -55,6 +58,8 @@ public:
         return messages().size() >= count;
     }
 
+    // Whether anything is connected to the recorder's port.
+    bool connected() const { return jack_port_connected(port_) > 0; }
     // Whether a client of that name is on the server (has ports registered).
     bool clientPresent(const std::string& client) const {
         const char** ports = jack_get_ports(client_, (client + ":.*").c_str(), nullptr, 0);

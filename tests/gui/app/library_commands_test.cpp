@@ -7,10 +7,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "files/record_file.h"
+#include "forms/patch_import.h"
+#include "library/patch_library.h"
+#include "model/transmit.h"
+#include "support/qt_app.h"
 #include "shell_fixture.h"
+#include "tools/library_model.h"
 #include "tools/library_window.h"
 
 namespace kq7::app::testing {
@@ -116,6 +123,74 @@ TEST_F(LibraryCommandsTest, LibraryOpensBesideTheMainWindowWithTheSearchBoxReady
     EXPECT_EQ(window->focusWidget(), window->findChild<QLineEdit*>("Search_Edit"));
     open->trigger();
     EXPECT_EQ(form->libraryWindow(), window) << "one window, shown again";
+}
+
+// The whole stream a patch sends: the algorithm message, then its transmit.
+QByteArray streamOf(int algorithmType, model::ParameterStore store) {
+    model::MessageRecorder recorder;
+    recorder.send(model::algorithmTypeMessage(algorithmType));
+    model::transmit(algorithmType, store, recorder);
+    QByteArray bytes;
+    for (const auto& message : recorder.messages)
+        bytes.append(reinterpret_cast<const char*>(message.data()), static_cast<qsizetype>(message.size()));
+    return bytes;
+}
+
+TEST_F(LibraryCommandsTest, ADroppedSyxBecomesPatchesAndTwoSelectedPatchesAreCompared) {
+    form->findChild<QAction*>("Library")->trigger();
+    tools::TLibraryForm* window = form->libraryWindow();
+    ASSERT_TRUE(kq7::test::processEventsUntil([&] { return !window->library().scanning(); }, 5000));
+    const QByteArray hall = streamOf(11, {});
+    QByteArray two = streamOf(12, {});
+    two.prepend(hall);
+    QByteArray broken = hall;
+    broken[broken.size() - 2] = static_cast<char>(broken[broken.size() - 2] ^ 1);  // a checksum
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QStringList made;  // the patches, as their streams tell
+        QList<QByteArray> streams;
+    } cases[] = {
+        {"Hall.syx", hall, {"Hall.KQ7"}, {hall}},
+        {"Two.syx", two, {"Two 01.KQ7", "Two 02.KQ7"}, {hall, streamOf(12, {})}},
+        {"Broken.syx", broken, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = home.filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        prompts.calls.clear();
+        window->addFiles({path});
+        for (int i = 0; i < c.made.size(); ++i) {
+            const auto read = files::readRecordFile(library(c.made[i]).toStdString(), files::RecordKind::Patch);
+            ASSERT_TRUE(read) << read.error;
+            EXPECT_EQ(streamOf(read.record->head, read.record->store), c.streams[i]) << "the patch sends what was imported";
+        }
+        EXPECT_EQ(prompts.callsOf("error").size(), c.made.isEmpty() ? 1u : 0u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(library("Broken.KQ7")));
+
+    // Two patches selected: the window shows how they differ, as the tool does.
+    window->library().fileAdded(library("Hall.KQ7"));
+    window->table().clearSelection();
+    for (const char* name : {"Hall.KQ7", "Two 02.KQ7"}) {
+        const int source = window->tableModel().rowOf(library(name));
+        ASSERT_GE(source, 0);
+        window->table().selectionModel()->select(
+            window->table().model()->index(window->shownPaths().indexOf(library(name)), 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    prompts.calls.clear();
+    window->CompareClick();
+    const auto shown = prompts.callsOf("message");
+    ASSERT_EQ(shown.size(), 1u);
+    model::ParameterStore none;
+    const auto lines = forms::patchDifferences(11, none, 12, none);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(lines.front()))) << shown[0].text.toStdString();
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(RememberedTest, WhatIsKeptComesBackInTheNextRun) {
         kept.setPorts("USB MIDI In", "KQ-7 Simulator");
         kept.setFolder("KQ7", "/patches");
         kept.setFolder("KQS", "/messages");
-        kept.setLiveEditing(true);
+        kept.setLiveEditing(false);  // on unless switched off
         kept.setLibraryFolder("/library");
         kept.rememberGeometry(window);
     }
@@ -139,7 +139,7 @@ TEST_F(RememberedTest, WhatIsKeptComesBackInTheNextRun) {
     EXPECT_EQ(kept.folder("KQ7"), "/patches");
     EXPECT_EQ(kept.folder("KQS"), "/messages");
     EXPECT_EQ(kept.folder("KQU"), "") << "each kind of dialog has its own folder";
-    EXPECT_TRUE(kept.liveEditing());
+    EXPECT_FALSE(kept.liveEditing());
     EXPECT_EQ(kept.libraryFolder(), "/library");
     QWidget again;
     again.setObjectName("TExEditForm");

@@ -3,17 +3,21 @@
 // progress and log lines; Cancel sends nothing.
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "model/transmit.h"
 #include "protocol/message.h"
+#include "settings/settings_form.h"
 #include "shell_fixture.h"
 
 namespace kq7::app::testing {
@@ -124,6 +128,76 @@ TEST_F(SettingsCommandsTest, EveryButtonAndMenuItemOpensItsWindowAndOkSendsItsMe
                 EXPECT_EQ(bar()->maximum(), c.maximum);
             }
         }
+    }
+}
+
+std::vector<Bytes> shownMessages(QDialog& d) {
+    model::MessageRecorder r;
+    static_cast<settings::SettingsForm&>(d).transmitShown(r);
+    return r.messages;
+}
+
+// The messages of `after` that `before` does not hold byte for byte.
+std::vector<Bytes> notIn(const std::vector<Bytes>& before, const std::vector<Bytes>& after) {
+    std::vector<Bytes> out;
+    for (const Bytes& m : after)
+        if (std::ranges::find(before, m) == before.end()) out.push_back(m);
+    return out;
+}
+
+// Send while editing in every settings window: a change sends the messages of the values
+// shown that differ, Cancel sends back those of the opening, and no output operation runs.
+TEST_F(SettingsCommandsTest, EveryWindowSendsItsChangesLiveAndCancelSendsTheUnitBack) {
+    struct Case {
+        const char* button;
+        const char* window;
+        std::function<void(QDialog&)> user;
+        const char* cancel;
+    };
+    const std::vector<Case> cases{
+        {"TunerBt", "TTunerSettingForm", [](QDialog& d) { choose(d, "Pitch_Select", 3); }, "Cancel"},
+        {"SystemEffectsBt", "TEFFECTS_OFF_MD_Form", [](QDialog& d) { pick(d, "Effects_Off_Md_Select", 0); }, "Cancel"},
+        {"ContrastBt", "TContrastForm", [](QDialog& d) { child<QSpinBox>(d, "UpDown1")->setValue(16); }, "Cancel"},
+        {"NumberUDBt", "TNumberUDForm", [](QDialog& d) { child<QSlider>(d, "UDMAX_UB_Bar")->setValue(-100); },
+         "Cancel_BitBtn"},
+        {"ControlBt", "TControlForm", [](QDialog& d) { choose(d, "Control2", 4); }, "BitBtn2"},
+        {"AssignHoldBt", "TAssignHoldForm", [](QDialog& d) { pick(d, "AssignHold", 1); }, "BitBtn2"},
+        {"GlobalBt", "TGlobalSoundSettingForm", [](QDialog& d) { child<QSlider>(d, "GSS_BPM_Bar")->setValue(90); },
+         "Cancel_BitBtn"},
+        {"CategoryTypeBt", "TCategoryTypeForm", [](QDialog& d) { choose(d, "CT", 13); }, "CANCEL"},
+        {"UserScaleBt", "TUserScaleForm",
+         [](QDialog& d) {
+             auto* note = d.findChildren<QComboBox*>(QRegularExpression("^Scale1_")).value(0);
+             ASSERT_NE(note, nullptr);
+             note->setCurrentIndex(note->currentIndex() == 0 ? 1 : 0);
+         },
+         "BitBtn2"},
+        {"MidiBt", "TMidiForm", [](QDialog& d) { child<QSpinBox>(d, "MPM_UpDown")->setValue(101); }, "BitBtn1"},
+        {"PatchNameBt", "TPatchNameForm", [](QDialog& d) { child<QLineEdit>(d, "PN_Edit")->setText("Lead"); }, "CANCEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        midi.sent.clear();
+        midi.live.clear();
+        std::vector<Bytes> opening, changed;
+        std::size_t afterEdit = 0;
+        prompts.windows.push_back({c.window, [&](QDialog& d) {
+                                       opening = shownMessages(d);
+                                       c.user(d);
+                                       QCoreApplication::processEvents();
+                                       changed = shownMessages(d);
+                                       const std::vector<Bytes> expected = notIn(opening, changed);
+                                       EXPECT_FALSE(expected.empty()) << "the change is one the unit hears";
+                                       EXPECT_EQ(midi.live, expected);
+                                       afterEdit = midi.live.size();
+                                       click(d, c.cancel);
+                                   }});
+        form->findChild<QToolButton*>(c.button)->click();
+        expectScriptDone();
+        EXPECT_EQ(std::vector<Bytes>(midi.live.begin() + static_cast<long>(std::min(afterEdit, midi.live.size())), midi.live.end()),
+                  notIn(changed, opening))
+            << "Cancel sends the opening values of what changed";
+        EXPECT_TRUE(midi.sent.empty()) << "no whole send";
     }
 }
 

@@ -54,6 +54,7 @@ public:
 
     std::vector<QString> log;  // "open 1", "close", "patch 1"
     std::vector<std::vector<std::uint8_t>> sent;  // every message that reached a port, in order
+    std::vector<std::vector<std::uint8_t>> live;  // every message handed to the live path, in order
 
     QStringList inputPortNames() const override { return inputs; }
     QStringList outputPortNames() const override { return outputs; }
@@ -61,6 +62,9 @@ public:
     bool openOutput(int outputIndex) override;
     void sendParameterMessage(std::span<const std::uint8_t> message) override;
     void closeOutput() override;
+    void sendLive(int, std::span<const std::uint8_t>, std::span<const std::uint8_t> message) override {
+        live.emplace_back(message.begin(), message.end());
+    }
     bool sendPatchChange(int outputIndex, int bank, int program) override;
     bool openInput(int inputIndex) override;
     void startInput() override;

@@ -158,7 +158,7 @@ TEST_F(ToolExport, RefusedFilesAndBadArgumentsGiveOneLine) {
         {{"export", badType}, kExitFailure},
         {{"export", (dir_ / "missing.KQ7").string()}, kExitFailure},
         {{"export"}, kExitUsage},
-        {{"export", good, good}, kExitUsage},
+        {{"export", good, (dir_ / "missing.KQ7").string()}, kExitFailure},
         {{"export", good, "--format", "midi"}, kExitUsage},
         {{"export", good, "--format"}, kExitUsage},
         {{"export", good, "-o"}, kExitUsage},

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "run_tool.h"
 #include "files/record_file.h"
+#include "forms/patch_edits.h"
 #include "forms/patch_values.h"
 #include "forms/windows.h"
 #include "run_tool.h"
@@ -45,6 +46,32 @@ TEST_F(ToolPatch, NewWritesTheWindowsDefaultsAsAPatchFile) {
     EXPECT_EQ(piped.out, std::string(bytes.begin(), bytes.end()));
 }
 
+// A random patch is the window's defaults randomized by the seed, made again by the same
+// seed; the amount bounds how far it strays from the defaults.
+TEST_F(ToolPatch, NewRandomIsReproducibleBySeedAndAmount) {
+    auto patch = [](const std::vector<std::string>& args) {
+        const Outcome o = runTool(args);
+        EXPECT_EQ(o.code, 0) << o.err;
+        const auto read = files::decodeRecordFile(
+            std::span(reinterpret_cast<const std::uint8_t*>(o.out.data()), o.out.size()), files::RecordKind::Patch);
+        EXPECT_TRUE(read) << read.error;
+        return read ? read.record->store : model::ParameterStore{};
+    };
+    for (int type : {0, 13, 35}) {
+        const std::string algorithm = std::to_string(type);
+        const auto defaults = *forms::windowDefaults(type);
+        const auto first = patch({"new", "--algorithm", algorithm, "--random", "12345"});
+        EXPECT_EQ(patch({"new", "--algorithm", algorithm, "--random", "12345"}), first);
+        EXPECT_EQ(patch({"new", "--random", "12345", "--amount", "100", "--algorithm", algorithm}), first);
+        EXPECT_NE(first, defaults);
+        EXPECT_NE(patch({"new", "--algorithm", algorithm, "--random", "12346"}), first);
+
+        model::ParameterStore expected = defaults;
+        forms::randomizeBlock(type, forms::windowBlock(*forms::windowTable(type)), 99, 25, expected);
+        EXPECT_EQ(patch({"new", "--algorithm", algorithm, "--random", "99", "--amount", "25"}), expected);
+    }
+}
+
 // An algorithm whose window is not built yet, or -1 once every algorithm has one.
 int algorithmWithoutWindow() {
     for (int type = 0; type < 36; ++type)
@@ -65,6 +92,12 @@ TEST_F(ToolPatch, NewRefusesAlgorithmsWithoutAWindowAndBadArguments) {
         {{"new", "--algorithm"}, 2, "needs a number"},
         {{"new"}, 2, "needs an algorithm"},
         {{"new", "--algorithm", "0", "extra"}, 2, "unknown argument"},
+        {{"new", "--algorithm", "0", "--random"}, 2, "needs a number"},
+        {{"new", "--algorithm", "0", "--random", "-1"}, 2, "0..4294967295"},
+        {{"new", "--algorithm", "0", "--random", "4294967296"}, 2, "0..4294967295"},
+        {{"new", "--algorithm", "0", "--random", "1", "--amount", "0"}, 2, "1..100"},
+        {{"new", "--algorithm", "0", "--random", "1", "--amount", "101"}, 2, "1..100"},
+        {{"new", "--algorithm", "0", "--amount", "50"}, 2, "goes with --random"},
     };
     if (const int missing = algorithmWithoutWindow(); missing >= 0)
         cases.push_back({{"new", "--algorithm", std::to_string(missing)}, 1, "has no editor window"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <QThread>
@@ -194,6 +195,110 @@ TEST_F(MidiServiceTest, APortThatFailsEndsTheBracketWithoutHanging) {
     EXPECT_TRUE(sendBracket(0, patchOf(3)));
     EXPECT_EQ(sent().size(), 5u);
     EXPECT_TRUE(lines_.isEmpty());
+}
+
+// Live sending: a key per address, newer values replacing waiting ones.
+Bytes liveAt(std::uint8_t a3, int value) { return protocol::parameterMessage({0x20, 0x02, a3}, value, 2); }
+std::span<const std::uint8_t> keyOf(const Bytes& m) { return std::span(m).first(9); }
+
+void pump(std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Processes events until `n` messages were sent or two seconds passed.
+bool waitForSent(const std::shared_ptr<FakeState>& state, std::size_t n) {
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (std::chrono::steady_clock::now() < until) {
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->sent.size() >= n) return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return false;
+}
+
+TEST_F(MidiServiceTest, LiveMessagesWaitingForTheirTurnAreReplacedByNewerValuesOfTheirAddress) {
+    service_->setIntervalMs(40);
+    // A drag: 30 positions of one bar faster than the interval, then another bar once.
+    for (int v = 0; v < 30; ++v) {
+        const Bytes m = liveAt(0x10, v);
+        service_->sendLive(0, keyOf(m), m);
+    }
+    const Bytes other = liveAt(0x20, 5);
+    service_->sendLive(0, keyOf(other), other);
+    ASSERT_TRUE(waitForSent(state_, 2));
+    pump(200ms);  // room for anything more that would come
+    const auto wire = sent();
+    ASSERT_LE(wire.size(), 3u) << "at most the one on its way and the newest one";
+    ASSERT_GE(wire.size(), 2u);
+    EXPECT_EQ(wire[wire.size() - 2], liveAt(0x10, 29)) << "the last value goes out, in its turn";
+    EXPECT_EQ(wire.back(), other);
+    for (std::size_t i = 1; i < state_->sentAt.size(); ++i)
+        EXPECT_GE(state_->sentAt[i] - state_->sentAt[i - 1], 40ms) << i;
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+    EXPECT_TRUE(progress_.empty()) << "live messages move no progress bar";
+}
+
+TEST_F(MidiServiceTest, AWholeSendStartedWhileLiveMessagesWaitGoesAfterThemAtTheSamePace) {
+    service_->setIntervalMs(25);
+    const Bytes a = liveAt(0x10, 1), b = liveAt(0x20, 2), later = liveAt(0x10, 3);
+    service_->sendLive(0, keyOf(a), a);
+    service_->sendLive(0, keyOf(b), b);
+    const auto patch = patchOf(3);
+    ASSERT_TRUE(service_->openOutput(0));
+    for (const Bytes& m : patch) service_->sendParameterMessage(m);
+    // A live change made during the send goes after it, not in place of the waiting one.
+    service_->sendLive(0, keyOf(later), later);
+    service_->closeOutput();
+    EXPECT_EQ(sent(), (std::vector<Bytes>{a, b, patch[0], patch[1], patch[2], later}));
+    for (std::size_t i = 1; i < state_->sentAt.size(); ++i)
+        EXPECT_GE(state_->sentAt[i] - state_->sentAt[i - 1], 25ms) << i;
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.back(), std::make_pair(4, 4)) << "the send counts its own messages (and the live one in it)";
+    EXPECT_TRUE(lines_.isEmpty()) << lines_.join('\n').toStdString();
+}
+
+TEST_F(MidiServiceTest, LiveSendingWithoutAWorkingPortTellsOnceAndPausesUntilPortsAreChosen) {
+    service_->setIntervalMs(0);
+    const Bytes m = liveAt(0x10, 1);
+    struct Case {
+        const char* what;
+        int port;
+        std::function<void()> breakPort;
+        int linesExpected;
+    };
+    const std::vector<Case> cases{
+        {"no port chosen", -1, [] {}, 0},
+        {"the port is gone", 0, [this] { fake_->setPorts({}, {}); }, 1},
+        {"the port does not open", 0, [this] { state_->openFailure = failure(kErrorNotRunning, "server stopped", true); }, 1},
+        {"the port fails while sending", 0,
+         [this] { state_->sendFailures[state_->attempts] = failure(kErrorStalled, "took no data", true); }, 1},
+    };
+    for (const Case& c : cases) {
+        service_->usePorts(-1, 0);
+        lines_.clear();
+        boxes_.clear();
+        c.breakPort();
+        const std::size_t before = sent().size();
+        for (int i = 0; i < 3; ++i) {
+            service_->sendLive(c.port, keyOf(m), m);
+            pump(30ms);
+        }
+        EXPECT_EQ(sent().size(), before) << c.what;
+        EXPECT_EQ(lines_.size(), c.linesExpected) << c.what << ": " << lines_.join('\n').toStdString();
+        EXPECT_TRUE(boxes_.isEmpty()) << c.what;
+        EXPECT_EQ(service_->livePaused(), c.linesExpected > 0) << c.what;
+        // Choosing the ports again (the port back) starts live sending afresh.
+        fake_->setPorts({"Fake In"}, {"Fake Out A", "Fake Out B"});
+        state_->openFailure = {};
+        state_->sendFailures.clear();
+        service_->refreshPorts();
+        service_->usePorts(-1, 0);
+        service_->sendLive(0, keyOf(m), m);
+        EXPECT_TRUE(waitForSent(state_, before + 1)) << c.what;
+    }
 }
 
 TEST_F(MidiServiceTest, ASecondOpenWhileABracketIsOpenIsRefusedAndTheFirstGoesOn) {
