@@ -20,7 +20,7 @@ const QString kNoStar = QStringLiteral("☆");
 
 QString algorithmCaption(int type) {
     const auto algorithm = model::algorithm(type);
-    return algorithm ? ui::qs(algorithm->nameText) : QString();
+    return algorithm ? ui::qs(algorithm->listName) : QString();
 }
 
 }  // namespace
