@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(KQ7_HOMEPAGE_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KQ7_HOMEPAGE_URL})
 endif()
-# Libraries by dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so named here.
+# Libraries by dpkg-shlibdeps; Qt's platform plugins and the SQLite driver of the library's
+# database are loaded at run time, so named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 # qt6-translations-l10n: Qt's own texts (file dialogs, standard buttons) in Japanese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, adwaita-icon-theme, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "jackd2")

@@ -137,10 +137,316 @@ The edited values (B) stay in the undo history.</translation>
     </message>
 </context>
 <context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Favourite (Ctrl+B)</source>
+        <translation>Favourite (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Not a favourite</source>
+        <translation>Not a favourite</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>The star or tags could not be kept: %1</source>
+        <translation>The star or tags could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>Patch library</source>
+        <translation>Patch library</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>C&amp;hange…</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Name, algorithm or tag — words in any order</source>
+        <translation>Name, algorithm or tag — words in any order</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>All algorithms</source>
+        <translation>All algorithms</translation>
+    </message>
+    <message>
+        <source>Patches</source>
+        <translation>Patches</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Patch</source>
+        <translation>&amp;Patch</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>Audition</translation>
+    </message>
+    <message>
+        <source>Make it the current patch and send it to the unit (Enter, double-click)</source>
+        <translation>Make it the current patch and send it to the unit (Enter, double-click)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Open it in its editor window</source>
+        <translation>Open it in its editor window</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Move to trash</translation>
+    </message>
+    <message>
+        <source>★ Favourite</source>
+        <translation>★ Favourite</translation>
+    </message>
+    <message>
+        <source>Star or unstar the selected patches</source>
+        <translation>Star or unstar the selected patches</translation>
+    </message>
+    <message>
+        <source>Tags…</source>
+        <translation>Tags…</translation>
+    </message>
+    <message>
+        <source>Edit the tags, separated by commas</source>
+        <translation>Edit the tags, separated by commas</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Show how two selected patches differ</source>
+        <translation>Show how two selected patches differ</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Change library folder…</source>
+        <translation>Change library folder…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>reading the folder…</source>
+        <translation>reading the folder…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>A patch named &quot;%1&quot; already exists in this bank.</source>
+        <translation>A patch named &quot;%1&quot; already exists in this bank.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to &quot;%2&quot;: %3</source>
+        <translation>%1 cannot be renamed to &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be duplicated: %2</source>
+        <translation>%1 cannot be duplicated: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash (%2). Delete it for good?</source>
+        <translation>%1 cannot be moved to the trash (%2). Delete it for good?</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not deleted:</source>
+        <translation>Not deleted:</translation>
+    </message>
+    <message>
+        <source>Comparing patches is not available in this build.</source>
+        <translation>Comparing patches is not available in this build.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>The two patches are the same.</source>
+        <translation>The two patches are the same.</translation>
+    </message>
+    <message>
+        <source>Patches and message files (*.KQ7 *.syx)</source>
+        <translation>Patches and message files (*.KQ7 *.syx)</translation>
+    </message>
+    <message>
+        <source>Library folder</source>
+        <translation>Library folder</translation>
+    </message>
+    <message>
+        <source>%1: importing message files is not available in this build.</source>
+        <translation>%1: importing message files is not available in this build.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported:</source>
+        <translation>%1 was not imported:</translation>
+    </message>
+    <message>
+        <source>%1 holds no patch.</source>
+        <translation>%1 holds no patch.</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Not added:</translation>
+    </message>
+    <message>
+        <source>Save to library</source>
+        <translation>Save to library</translation>
+    </message>
+    <message>
+        <source>A subfolder of the library; empty for its top, a new name makes a new bank</source>
+        <translation>A subfolder of the library; empty for its top, a new name makes a new bank</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank:</source>
+        <translation>&amp;Bank:</translation>
+    </message>
+    <message>
+        <source>Patches: %1</source>
+        <translation>Patches: %1</translation>
+    </message>
+    <message>
+        <source>Patches: %1 of %2 shown</source>
+        <translation>Patches: %1 of %2 shown</translation>
+    </message>
+    <message>
+        <source>cannot be used (greyed): %1</source>
+        <translation>cannot be used (greyed): %1</translation>
+    </message>
+</context>
+<context>
     <name>OutputProgress</name>
     <message>
         <source>%1の送信は途中で止まりました（%2 / %3 メッセージ）。</source>
         <translation>The sending of %1 stopped partway (%2 / %3 messages).</translation>
+    </message>
+</context>
+<context>
+    <name>PatchLibrary</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>The folder of %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The library database %1 is damaged (%2) and cannot be moved aside.</source>
+        <translation>The library database %1 is damaged (%2) and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is missing.</source>
+        <translation>The SQLite driver of Qt is missing.</translation>
+    </message>
+    <message>
+        <source>The library database was damaged and has been moved to %1; stars and tags start anew.</source>
+        <translation>The library database was damaged and has been moved to %1; stars and tags start anew.</translation>
+    </message>
+    <message>
+        <source>Stars and tags cannot be kept: %1</source>
+        <translation>Stars and tags cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>The file %1</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot;.</source>
+        <translation>A name cannot contain &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name.</source>
+        <translation>&quot;%1&quot; cannot be a file name.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>The name is too long for a file name.</translation>
+    </message>
+    <message>
+        <source>The library folder %1 cannot be made.</source>
+        <translation>The library folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The library folder %1 cannot be read.</source>
+        <translation>The library folder %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The library folder %1 is gone.</source>
+        <translation>The library folder %1 is gone.</translation>
     </message>
 </context>
 <context>
@@ -519,12 +825,40 @@ Save it?</translation>
         <translation>Start receiving</translation>
     </message>
     <message>
+        <source>The library folder %1 cannot be made.</source>
+        <translation>The library folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The bank must be a folder inside the library.</source>
+        <translation>The bank must be a folder inside the library.</translation>
+    </message>
+    <message>
+        <source>The bank %1 cannot be made.</source>
+        <translation>The bank %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>A patch named &quot;%1&quot; is already in the library. Replace it?</source>
+        <translation>A patch named &quot;%1&quot; is already in the library. Replace it?</translation>
+    </message>
+    <message>
+        <source>Saved to the library: %1</source>
+        <translation>Saved to the library: %1</translation>
+    </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Save to library…</translation>
+    </message>
+    <message>
         <source>Send while editing</source>
         <translation>Send while editing</translation>
     </message>
     <message>
         <source>Send while editing(&amp;E)</source>
         <translation>Send while editing(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Library…</source>
+        <translation>Library…</translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,9 @@ constexpr EnablingRow kEnabling[] = {
     {.event = ShellEvent::Start,                    .enable = true,  .commands = "MidiDeviceBtn MIDIDevice ExitX1 ContensC1 KQ7Editor1"},
     {.event = ShellEvent::InputPortChosen,          .enable = true,  .commands = "ReceiveBtn Receive1"},
     {.event = ShellEvent::OutputPortChosen,         .enable = true,  .commands = "SendBtn PatchChange KQ7PatchChangeP1 SoundCreate UtilitySpBt UtilitySetting1 SendS1 open1 OpenBtn UserScale2 MIDI2 SendUnitSetup"},
-    {.event = ShellEvent::DispatcherRan,            .enable = true,  .commands = "SaveAs SaveAsBtn"},
+    {.event = ShellEvent::DispatcherRan,            .enable = true,  .commands = "SaveAs SaveAsBtn SaveToLibrary"},
     {.event = ShellEvent::AlgorithmChosen,          .enable = true,  .commands = "EFFECT_Setting SendPatch SendPatchBtn"},
-    {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SendPatch SendPatchBtn SaveAsBtn save1 SaveAs SaveBtn"},
+    {.event = ShellEvent::FileOpened,               .enable = true,  .commands = "EFFECT_Setting SendPatch SendPatchBtn SaveAsBtn save1 SaveAs SaveBtn SaveToLibrary"},
     {.event = ShellEvent::SavedAs,                  .enable = true,  .commands = "save1 SaveBtn"},
     {.event = ShellEvent::SaveDeclined,             .enable = false, .commands = "save1 SaveBtn"},
     {.event = ShellEvent::AlgorithmChoiceCancelled, .enable = false, .commands = "EFFECT_Setting SendPatch SendPatchBtn"},
@@ -62,7 +62,7 @@ constexpr EnablingRow kEnabling[] = {
 constexpr std::string_view kCommands =
     "OpenBtn SaveBtn SaveAsBtn UtilitySpBt PatchChange SendBtn ReceiveBtn ReceiveSpBtn SoundCreate MidiDeviceBtn "
     "open1 save1 SaveAs ExitX1 UtilitySetting1 KQ7PatchChangeP1 SendS1 Receive1 MIDIDevice UserScale2 MIDI2 "
-    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup SendPatch SendPatchBtn";
+    "ContensC1 KQ7Editor1 EFFECT_Setting SendUnitSetup SendPatch SendPatchBtn SaveToLibrary";
 
 template <typename F>
 void forEachName(std::string_view names, F&& f) {

@@ -31,6 +31,7 @@ class SimulatedUnit;
 
 namespace kq7::tools {
 class TExEditForm;
+class TLibraryForm;
 class TSysExReceiveForm;
 }
 
@@ -106,6 +107,14 @@ public:
     void restoreRemembered();
     // Keeps where the main window and the tool windows stand.
     void rememberWindows();
+    // The library window once Option > Library has opened it.
+    tools::TLibraryForm* libraryWindow() const { return library_; }
+    // The remembered library folder, else the default one.
+    QString libraryFolder() const;
+    // The database of the library's stars and tags (before the library window opens); by
+    // default the one in the user's data folder.
+    void setLibraryDatabase(const QString& path) { libraryDatabase_ = path; }
+
     // Option > Language: applied at once to the open windows, and kept.
     void chooseLanguage(LanguageChoice choice);
 
@@ -135,6 +144,8 @@ public Q_SLOTS:
     void SendUnitSetupClick();
     void Timer1Timer();
     void ForgetSettingsClick();
+    void LibraryClick();
+    void SaveToLibraryClick();
 
 Q_SIGNALS:
     void defaultsCaptureDone();
@@ -196,6 +207,8 @@ private:
     settings::SettingsWindows settingsWindows_;
     QWidget* helpWindow_ = nullptr;
     QDialog* simulatorMonitor_ = nullptr;
+    tools::TLibraryForm* library_ = nullptr;
+    QString libraryDatabase_;
 };
 
 }  // namespace kq7::app

@@ -24,7 +24,8 @@ namespace kq7::app {
 namespace {
 
 // The windows whose place is kept, by object name: the main window and the tool windows.
-const char* const kPlacedWindows[] = {"TMainForm", "TExEditForm", "TSysExReceiveForm", "HelpWindow", "SimulatorMonitor"};
+const char* const kPlacedWindows[] = {"TMainForm", "TExEditForm", "TSysExReceiveForm", "HelpWindow", "SimulatorMonitor",
+                                     "TLibraryForm"};
 
 struct LanguageItem {
     const char* name;

@@ -205,6 +205,9 @@ void TMainForm::buildMenus() {
     file->addSeparator();
     connectItem(menuItem(file, "SaveAs", QStringLiteral("Save As(&A)")), &TMainForm::SaveAsBtnClick)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connectItem(menuItem(file, "SaveToLibrary", QCoreApplication::translate("TMainForm", "Save to library…")),
+                &TMainForm::SaveToLibraryClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     file->addSeparator();
     connectItem(menuItem(file, "SaveUnitSetup", QStringLiteral("Save unit setup…")), &TMainForm::SaveUnitSetupClick);
     connectItem(menuItem(file, "OpenUnitSetup", QStringLiteral("Open unit setup…")), &TMainForm::OpenUnitSetupClick);
@@ -239,6 +242,9 @@ void TMainForm::buildMenus() {
     QMenu* option = menuBar()->addMenu(QStringLiteral("Option(&O)"));
     connectItem(menuItem(option, "MIDIDevice", QStringLiteral("MIDI Device(&M)...")),
                 &TMainForm::MidiDeviceBtnClick);
+    option->addSeparator();
+    connectItem(menuItem(option, "Library", QCoreApplication::translate("TMainForm", "Library…")), &TMainForm::LibraryClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     option->addSeparator();
     QMenu* userScale = submenu(option, "UserScale2", QStringLiteral("User Scale(&U)"));
     connectItem(menuItem(userScale, "UserScale_Open", QStringLiteral("Open(&O)")), &TMainForm::UserScale_OpenClick);

@@ -118,9 +118,12 @@ void PatchSession::sendFromWindow() {
     transmitPatch();
 }
 
-void PatchSession::transmitPatch() {
+void PatchSession::transmitPatch(bool algorithmFirst) {
     const OutputProgress::Delivery sent = parts_.output.send(
-        [this](model::MessageSink& output) { parts_.transmitter.transmit(algorithmType_, store_, output); },
+        [this, algorithmFirst](model::MessageSink& output) {
+            if (algorithmFirst) output.send(model::algorithmTypeMessage(algorithmType_));
+            parts_.transmitter.transmit(algorithmType_, store_, output);
+        },
         QCoreApplication::translate("PatchSession", "エフェクトの設定"));
     // A send that stopped has said so.
     if (sent.complete())
@@ -164,14 +167,36 @@ void PatchSession::openFromOutside(const QString& path) {
     openFile(path);
 }
 
-void PatchSession::openFile(const QString& path) {
+bool PatchSession::openFromLibrary(const QString& path) {
+    if (askToSaveChanges() == SaveAnswer::NotSaved) return false;
+    return openFile(path);
+}
+
+void PatchSession::audition(const QString& path) {
+    if (!openFromLibrary(path)) return;
+    parts_.output.startPatch();
+    showAlgorithm();
+    // The unit changes its algorithm first, as when a new sound is made.
+    transmitPatch(true);
+}
+
+bool PatchSession::saveTo(const QString& path) {
+    if (!files_.write(path, currentPatchRecord())) return false;
+    setCurrentFile(path);
+    setUnsaved(false);
+    notify(ShellEvent::SavedAs);
+    return true;
+}
+
+bool PatchSession::openFile(const QString& path) {
     const auto record = files_.read(path, files::RecordKind::Patch);
-    if (!record) return;
+    if (!record) return false;
     setCurrentFile(path);
     algorithmType_ = record->head;
     store_ = record->store;
     parts_.editors.restore(algorithmType_, store_);
     notify(ShellEvent::FileOpened);
+    return true;
 }
 
 }  // namespace kq7::app

@@ -65,9 +65,17 @@ public:
     void save();
     // File > Open: the open dialog, then the file.
     void open();
-    void openFile(const QString& path);
+    bool openFile(const QString& path);
     // A file chosen outside the program: unsaved changes are not dropped unasked.
     void openFromOutside(const QString& path);
+
+    // A patch of the library becomes the current one (unsaved changes are not dropped
+    // unasked); false when it did not.
+    bool openFromLibrary(const QString& path);
+    // Audition: the library's patch becomes current and is sent, the algorithm first.
+    void audition(const QString& path);
+    // Saves the current patch as `path`, which becomes its file.
+    bool saveTo(const QString& path);
 
     // The window holds the current values; the store gets them first.
     files::Record currentPatchRecord();
@@ -81,7 +89,7 @@ private:
     void sendAlgorithmType();
     void showAlgorithm();
     void sendFromWindow();
-    void transmitPatch();
+    void transmitPatch(bool algorithmFirst = false);
     void notify(ShellEvent event);
     void setUnsaved(bool unsaved);
     void setCurrentFile(const QString& path);

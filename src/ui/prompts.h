@@ -43,6 +43,8 @@ public:
     // File dialogs. An empty string when the user cancelled.
     virtual QString openFileName(const FileDialogSetup& setup) = 0;
     virtual QString saveFileName(const FileDialogSetup& setup) = 0;
+    // A folder dialog that starts in `start`. Empty when the user cancelled.
+    virtual QString folderName(const QString& caption, const QString& start) = 0;
     // Shows `dialog` modally and returns its result code (QDialog::Accepted / Rejected).
     virtual int runModal(QDialog& dialog) = 0;
 };

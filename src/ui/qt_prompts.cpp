@@ -71,6 +71,10 @@ QString QtPrompts::openFileName(const FileDialogSetup& setup) { return runFileDi
 
 QString QtPrompts::saveFileName(const FileDialogSetup& setup) { return runFileDialog(setup, true); }
 
+QString QtPrompts::folderName(const QString& caption, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent_, caption, start);
+}
+
 int QtPrompts::runModal(QDialog& dialog) {
     // The inner geometry: the frame's size is not always known once a window is hidden,
     // and a window placed by its frame position can then come back lower by the title bar.

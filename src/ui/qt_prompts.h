@@ -32,6 +32,7 @@ public:
     bool askYesNo(const QString& text, QuestionIcon icon = QuestionIcon::Warning) override;
     QString openFileName(const FileDialogSetup& setup) override;
     QString saveFileName(const FileDialogSetup& setup) override;
+    QString folderName(const QString& caption, const QString& start) override;
     int runModal(QDialog& dialog) override;
 
     // The folder of the file last chosen in a file dialog (empty before the first).

@@ -32,6 +32,11 @@
 #include "support/jack_server.h"
 #include "support/qt_app.h"
 #include "support/scripted_prompts.h"
+#include "files/record_file.h"
+#include "library/patch_library.h"
+#include "model/transmit.h"
+#include "tools/library_window.h"
+#include <QTableView>
 
 namespace kq7::test {
 namespace {
@@ -170,6 +175,60 @@ TEST_F(EditorJackTest, TheNextRunReopensThePortsOfThisOneByName) {
         << log.join("\n").toStdString();
     EXPECT_FALSE(third->isCommandEnabled("ReceiveBtn"));
     EXPECT_TRUE(third->isCommandEnabled("SendBtn"));
+}
+
+// Enter on a patch in the library window: it becomes the current patch, and the unit gets
+// the algorithm message and then exactly the patch's transmit.
+TEST_F(EditorJackTest, AnAuditionedLibraryPatchArrivesAsItsTransmitAfterItsAlgorithm) {
+    QTemporaryDir dir;
+    app::RememberedSettings kept(dir.filePath("kq7-editor.conf"));
+    kept.setLibraryFolder(dir.filePath("KQ-7 Library"));
+    const struct {
+        int algorithmType;
+        const char* name;
+    } patches[] = {{11, "Bank 1/Big Hall.KQ7"}, {0, "Crunch.KQ7"}};
+    for (const auto& p : patches) {
+        files::Record record{.head = p.algorithmType, .store = {}};
+        editors_.capture(p.algorithmType, record.store);  // the window's own defaults
+        const QString path = QDir(kept.libraryFolder()).filePath(p.name);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_FALSE(files::writeRecordFile(path.toStdString(), record).has_value());
+    }
+    auto form = std::make_unique<app::TMainForm>(app::ShellServices{prompts_, transport_, editors_, transmitter_, nullptr, &kept});
+    form->createWindows(app::SystemFacts{});
+    form->setLibraryDatabase(dir.filePath("library.sqlite"));
+    const int out = static_cast<int>(service_.outputPortNames().indexOf("KQ7 Recorder:recorder"));
+    prompts_.windows.push_back({"TMIDI_DeviceForm", [=](QDialog& d) {
+                                    d.findChild<QComboBox*>("MIDI_OUT_CHOICE")->setCurrentIndex(out);
+                                    click(d, "OKBtn");
+                                }});
+    form->MidiDeviceBtnClick();
+    form->findChild<QAction*>("Library")->trigger();
+    tools::TLibraryForm* library = form->libraryWindow();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !library->library().scanning() && library->shownPaths().size() == 2; }, 5000));
+
+    for (const auto& p : patches) {
+        SCOPED_TRACE(p.name);
+        const QString path = QDir(kept.libraryFolder()).filePath(p.name);
+        const auto record = files::readRecordFile(path.toStdString(), files::RecordKind::Patch);
+        ASSERT_TRUE(record);
+        model::ParameterStore store = record.record->store;
+        model::MessageRecorder transmit;
+        transmit.send(model::algorithmTypeMessage(p.algorithmType));
+        model::transmit(p.algorithmType, store, transmit);
+
+        const std::size_t before = recorder_.messages().size();
+        ASSERT_TRUE(library->selectPath(path));
+        library->table().setFocus();
+        QTest::keyClick(&library->table(), Qt::Key_Return);
+        ASSERT_TRUE(recorder_.waitFor(before + transmit.messages.size(), 10000));
+        processEventsUntil([] { return false; }, 200);
+        const auto all = recorder_.messages();
+        EXPECT_EQ(std::vector<Bytes>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), transmit.messages);
+        EXPECT_EQ(form->session().currentFileName(), path);
+        EXPECT_EQ(form->session().algorithmType(), p.algorithmType);
+    }
 }
 
 TEST_F(EditorJackTest, AReceivedMessageIsShownKeptAsTextAndSentAgainUnchanged) {

@@ -32,6 +32,17 @@ QString ScriptedPrompts::openFileName(const ui::FileDialogSetup& setup) {
     return name;
 }
 
+QString ScriptedPrompts::folderName(const QString& caption, const QString& start) {
+    calls.push_back({QStringLiteral("folder"), start, caption});
+    if (openNames.empty()) {
+        unexpected << QStringLiteral("folder dialog");
+        return {};
+    }
+    const QString name = openNames.front();
+    openNames.pop_front();
+    return name;
+}
+
 QString ScriptedPrompts::saveFileName(const ui::FileDialogSetup& setup) {
     calls.push_back({QStringLiteral("save"), setup.filter, setup.fileName});
     if (saveNames.empty()) {

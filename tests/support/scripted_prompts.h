@@ -39,6 +39,8 @@ public:
     bool askYesNo(const QString& text, ui::QuestionIcon icon = ui::QuestionIcon::Warning) override;
     QString openFileName(const ui::FileDialogSetup& setup) override;
     QString saveFileName(const ui::FileDialogSetup& setup) override;
+    // Answered from openNames, recorded as "folder".
+    QString folderName(const QString& caption, const QString& start) override;
     int runModal(QDialog& dialog) override;
 
     std::vector<PromptCall> callsOf(const QString& kind) const;

@@ -1,0 +1,156 @@
+// The library window over 10,000 patch files in 20 banks (every 250th file damaged).
+//
+// BM_LibraryScan10000: from creating the window on the folder to every row listed. A 1 ms
+// timer ticks throughout the scan; worst_block_ms is the longest gap between its ticks, how
+// long the event loop was held at a time (the window paints and takes keys while it reads),
+// and worst_block_cpu_ms the UI thread's own CPU time in that worst interval (on a loaded
+// machine the gap also holds time the thread waited for a core). first_rows_ms is when
+// the first rows were shown. The folder is in the page cache after
+// the first run (warm).
+// BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
+// Backspace: each changes the rows shown) to the list repainted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <memory>
+
+#include "files/record_file.h"
+#include "library/patch_library.h"
+#include "support/scripted_prompts.h"
+#include "tools/library_model.h"
+#include "tools/library_window.h"
+
+namespace {
+
+using namespace kq7;
+
+constexpr int kPatches = 10000;
+constexpr int kBanks = 20;
+
+// CPU time of the calling thread: what the UI thread itself spent, whatever else runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The folder, made once for the run.
+const QString& libraryFolder() {
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString root = dir.filePath(QStringLiteral("KQ-7 Library"));
+        const char* words[] = {"Warm", "Bright", "Dark", "Hall", "Room", "Lead", "Crunch", "Clean", "Pad", "Slap"};
+        for (int i = 0; i < kPatches; ++i) {
+            const QString bank = QStringLiteral("%1/Bank %2").arg(root).arg(i % kBanks + 1, 2, 10, QLatin1Char('0'));
+            QDir().mkpath(bank);
+            const QString path = QStringLiteral("%1/%2 %3 %4.KQ7").arg(bank, QLatin1String(words[i % 10]),
+                                                                        QLatin1String(words[(i / 10) % 10])).arg(i);
+            if (i % 250 == 0) {
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly)) file.write("damaged");
+                continue;
+            }
+            files::Record record;
+            record.head = i % 36;
+            record.store.set(0, i);
+            files::writeRecordFile(path.toStdString(), record);
+        }
+        return root;
+    }();
+    return folder;
+}
+
+void BM_LibraryScan10000(benchmark::State& state) {
+    const QString folder = libraryFolder();
+    kq7::testing::ScriptedPrompts prompts;
+    QTemporaryDir data;
+    double worstBlock = 0;
+    double worstBlockAtRows = 0;
+    double worstBlockCpu = 0;
+    double firstRows = 0;
+    for (auto _ : state) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
+        form.resize(900, 560);
+        form.show();
+        form.setFolder(folder);
+        // The event loop from here on: the window is up, the scan runs.
+        QElapsedTimer sinceTick;
+        double worst = 0;
+        double worstCpu = 0;
+        int worstAt = 0;
+        double cpuAtTick = threadCpuMs();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const double gap = static_cast<double>(sinceTick.nsecsElapsed()) / 1e6;
+            const double cpu = threadCpuMs();
+            if (gap > worst) {
+                worst = gap;
+                worstAt = form.tableModel().rowCount();
+            }
+            worstCpu = std::max(worstCpu, cpu - cpuAtTick);
+            cpuAtTick = cpu;
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        tick.start();
+        double first = 0;
+        while (form.library().scanning() || form.tableModel().rowCount() < kPatches) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (first == 0 && form.tableModel().rowCount() > 0) first = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
+        }
+        form.table().viewport()->repaint();
+        tick.stop();
+        worstBlockCpu = std::max(worstBlockCpu, worstCpu);
+        if (worst > worstBlock) {
+            worstBlock = worst;
+            worstBlockAtRows = worstAt;
+        }
+        firstRows = std::max(firstRows, first);
+        state.PauseTiming();
+        form.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["worst_block_ms"] = worstBlock;
+    state.counters["worst_block_at_rows"] = worstBlockAtRows;
+    state.counters["worst_block_cpu_ms"] = worstBlockCpu;
+    state.counters["first_rows_ms"] = firstRows;
+}
+BENCHMARK(BM_LibraryScan10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_LibraryFilterKeystroke10000(benchmark::State& state) {
+    const QString folder = libraryFolder();
+    kq7::testing::ScriptedPrompts prompts;
+    QTemporaryDir data;
+    tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
+    form.resize(900, 560);
+    form.show();
+    form.setFolder(folder);
+    while (form.library().scanning() || form.tableModel().rowCount() < kPatches) QApplication::processEvents();
+    auto* search = form.findChild<QLineEdit*>(QStringLiteral("Search_Edit"));
+    QTest::keyClicks(search, QStringLiteral("war"));
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        // "war" -> "warm" (fewer rows) and back.
+        QTest::keyClick(search, typed ? Qt::Key_Backspace : Qt::Key_M);
+        typed = !typed;
+        form.table().viewport()->repaint();
+    }
+    state.counters["rows_shown_after_m"] = static_cast<double>(form.shownPaths().size());
+}
+BENCHMARK(BM_LibraryFilterKeystroke10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "library/patch_library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace kq7::library {
+
+namespace {
+
+// A batch goes to the UI thread at least this often, so the list grows while it is read.
+constexpr int kBatchMs = 12;
+constexpr int kBatchEntries = 200;
+// The UI thread takes deliveries for this long at a time.
+constexpr int kDrainMs = 6;
+
+QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool isBelow(const QString& path, const QString& folder) {
+    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
+}
+
+}  // namespace
+
+struct PatchLibrary::Scan {
+    int generation = 0;
+    QString root;
+    QString below;
+    QHash<QString, PatchEntry> known;  // what the list holds below `below`, by path
+    std::shared_ptr<std::atomic<bool>> cancel;
+};
+
+PatchLibrary::PatchLibrary(QObject* parent) : QObject(parent), cancel_(std::make_shared<std::atomic<bool>>(false)) {
+    changeTimer_.setSingleShot(true);
+    // Several changes in a row (a copy of many files) make one rescan.
+    changeTimer_.setInterval(150);
+    connect(&changeTimer_, &QTimer::timeout, this, &PatchLibrary::rescanChanged);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PatchLibrary::directoryChanged);
+}
+
+PatchLibrary::~PatchLibrary() { stopScans(); }
+
+void PatchLibrary::stopScans() {
+    cancel_->store(true);
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
+    workers_.clear();
+    {
+        std::lock_guard lock(deliveriesMutex_);
+        deliveries_.clear();
+    }
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    scansRunning_ = 0;
+}
+
+void PatchLibrary::setFolder(const QString& folder) {
+    stopScans();
+    ++generation_;
+    changeTimer_.stop();
+    changedFolders_.clear();
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    if (!entries_.isEmpty()) {
+        const QStringList gone = entries_.keys();
+        entries_.clear();
+        Q_EMIT entriesGone(gone);
+    }
+    root_ = clean(folder);
+    if (!QDir().mkpath(root_)) {
+        setProblem(QCoreApplication::translate("PatchLibrary", "The library folder %1 cannot be made.").arg(root_));
+        return;
+    }
+    startScan(root_);
+}
+
+void PatchLibrary::setProblem(const QString& problem) {
+    if (problem == problem_) return;
+    problem_ = problem;
+    Q_EMIT folderProblemChanged(problem_);
+}
+
+void PatchLibrary::startScan(const QString& below) {
+    auto scan = std::make_shared<Scan>();
+    scan->generation = generation_;
+    scan->root = root_;
+    scan->below = below;
+    scan->cancel = cancel_;
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+        if (below == root_ || isBelow(it.key(), below)) scan->known.insert(it.key(), it.value());
+    // A finished worker is joined before the next starts; only one reads at a time.
+    for (std::thread& worker : workers_)
+        if (worker.joinable()) worker.join();
+    workers_.clear();
+    ++scansRunning_;
+    if (scansRunning_ == 1) Q_EMIT scanStarted();
+    workers_.emplace_back([this, scan] { runScan(scan); });
+}
+
+void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
+    QSet<QString> seen;
+    QStringList folders;
+    QList<PatchEntry> batch;
+    QString problem;
+    QElapsedTimer sinceBatch;
+    sinceBatch.start();
+    auto post = [&] {
+        if (batch.isEmpty()) return;
+        deliver({.generation = scan->generation, .batch = std::move(batch), .finished = false, .below = {}, .seen = {},
+                 .folders = {}, .problem = {}});
+        batch.clear();
+        sinceBatch.restart();
+    };
+    const QFileInfo belowInfo(scan->below);
+    if (!belowInfo.isDir() || !belowInfo.isReadable()) {
+        if (scan->below == scan->root) {
+            problem = belowInfo.exists()
+                          ? QCoreApplication::translate("PatchLibrary", "The library folder %1 cannot be read.").arg(scan->root)
+                          : QCoreApplication::translate("PatchLibrary", "The library folder %1 is gone.").arg(scan->root);
+        }
+    } else {
+        folders << scan->below;
+        QDirIterator it(scan->below, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            if (scan->cancel->load()) return;
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir()) {
+                folders << info.absoluteFilePath();
+                continue;
+            }
+            if (!isPatchFileName(info.fileName())) continue;
+            const QString path = info.absoluteFilePath();
+            seen.insert(path);
+            const auto known = scan->known.constFind(path);
+            if (known != scan->known.cend() && known->modified == info.lastModified() && known->size == info.size())
+                continue;
+            batch.append(readEntry(scan->root, path));
+            if (batch.size() >= kBatchEntries || sinceBatch.elapsed() >= kBatchMs) post();
+        }
+    }
+    post();
+    deliver({.generation = scan->generation, .batch = {}, .finished = true, .below = scan->below, .seen = std::move(seen),
+             .folders = std::move(folders), .problem = problem});
+}
+
+void PatchLibrary::deliver(Delivery delivery) {
+    std::lock_guard lock(deliveriesMutex_);
+    deliveries_.push_back(std::move(delivery));
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    QMetaObject::invokeMethod(this, &PatchLibrary::drain, Qt::QueuedConnection);
+}
+
+void PatchLibrary::drain() {
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        Delivery delivery;
+        {
+            std::lock_guard lock(deliveriesMutex_);
+            if (deliveries_.empty()) {
+                drainPosted_ = false;
+                return;
+            }
+            if (slice.elapsed() >= kDrainMs) {
+                // The rest in a later turn: the window paints and takes keys between. A
+                // timer, not a posted call: posted calls one after another would keep the
+                // event loop from its timers and input.
+                QTimer::singleShot(1, this, &PatchLibrary::drain);
+                return;
+            }
+            delivery = std::move(deliveries_.front());
+            deliveries_.pop_front();
+        }
+        if (delivery.finished)
+            finishScan(delivery.generation, delivery.below, delivery.seen, delivery.folders, delivery.problem);
+        else
+            takeBatch(delivery.generation, delivery.batch);
+    }
+}
+
+void PatchLibrary::takeBatch(int generation, const QList<PatchEntry>& batch) {
+    if (generation != generation_) return;
+    for (const PatchEntry& entry : batch) entries_.insert(entry.path, entry);
+    Q_EMIT entriesFound(batch);
+}
+
+void PatchLibrary::finishScan(int generation, const QString& below, const QSet<QString>& seen,
+                              const QStringList& folders, const QString& problem) {
+    if (generation != generation_) return;
+    QStringList gone;
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+        if ((below == root_ || isBelow(it.key(), below)) && !seen.contains(it.key())) gone << it.key();
+    for (const QString& path : gone) entries_.remove(path);
+    if (!gone.isEmpty()) Q_EMIT entriesGone(gone);
+
+    const QStringList watched = watcher_.directories();
+    QStringList add;
+    for (const QString& folder : folders)
+        if (!watched.contains(folder)) add << folder;
+    if (!add.isEmpty()) watcher_.addPaths(add);
+    // The folder that vanished is watched again once it is back; its parent tells.
+    if (!problem.isEmpty()) {
+        const QString parent = QFileInfo(root_).absolutePath();
+        if (QFileInfo(parent).isDir() && !watcher_.directories().contains(parent)) watcher_.addPath(parent);
+    }
+    if (below == root_) {
+        setProblem(problem);
+        const QString parent = QFileInfo(root_).absolutePath();
+        if (problem.isEmpty() && parent != root_ && watcher_.directories().contains(parent)) watcher_.removePath(parent);
+    }
+
+    --scansRunning_;
+    if (!changedFolders_.isEmpty() && !changeTimer_.isActive()) {
+        rescanChanged();
+    } else if (scansRunning_ == 0) {
+        Q_EMIT scanFinished();
+    }
+}
+
+void PatchLibrary::directoryChanged(const QString& path) {
+    // The parent of the library folder is watched only while the folder is gone.
+    changedFolders_.insert(isBelow(path, root_) ? clean(path) : root_);
+    changeTimer_.start();
+}
+
+void PatchLibrary::rescanChanged() {
+    if (changedFolders_.isEmpty() || scansRunning_ > 0) return;
+    // The uppermost changed folder covers the ones below it.
+    QString below;
+    for (const QString& folder : std::as_const(changedFolders_))
+        if (below.isEmpty() || folder.size() < below.size()) below = folder;
+    for (auto it = changedFolders_.begin(); it != changedFolders_.end();)
+        it = (*it == below || isBelow(*it, below)) ? changedFolders_.erase(it) : std::next(it);
+    if (!problem_.isEmpty() && QFileInfo(root_).isDir()) below = root_;
+    startScan(below);
+}
+
+void PatchLibrary::fileAdded(const QString& path) {
+    const PatchEntry entry = readEntry(root_, clean(path));
+    entries_.insert(entry.path, entry);
+    Q_EMIT entriesFound({entry});
+}
+
+void PatchLibrary::fileRemoved(const QString& path) {
+    if (entries_.remove(clean(path)) > 0) Q_EMIT entriesGone({clean(path)});
+}
+
+void PatchLibrary::fileRenamed(const QString& from, const QString& to) {
+    fileRemoved(from);
+    fileAdded(to);
+}
+
+}  // namespace kq7::library
