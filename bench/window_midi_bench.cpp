@@ -399,7 +399,7 @@ void BM_LiveDragCoalesced(benchmark::State& state) {
     JackWindowRig rig(state);
     if (!rig.ready || !rig.chooseRecorder(state)) return;
     rig.openAllBlocksPatch();
-    double onWire = 0, lastOk = 0;
+    double onWire = 0, lastOk = 0, dragMs = 0;
     rig.prompts.windows.push_back({"TGuitarMulti1Form", [&](QDialog& d) {
                                        // The bar with the most positions, so that every change is a new value.
                                        QSlider* bar = nullptr;
@@ -417,6 +417,7 @@ void BM_LiveDragCoalesced(benchmark::State& state) {
                                                bar->setValue(step ? from + i : bar->value() - 1);
                                                while (drag.elapsed() < i * 5) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
                                            }
+                                           dragMs = static_cast<double>(drag.nsecsElapsed()) / 1e6;
                                            // The final value's message, as a whole send would have it.
                                            const auto plan = windowPlan(*rig.form, d).messages;
                                            QElapsedTimer bound;
@@ -438,6 +439,9 @@ void BM_LiveDragCoalesced(benchmark::State& state) {
     rig.form->EFFECT_SettingClick();
     state.counters["messages_on_wire"] = onWire;
     state.counters["last_value_ok"] = lastOk;
+    // The drag's own length: a loaded machine can stretch it past the second, and then more
+    // messages are due (one an interval).
+    state.counters["drag_ms"] = dragMs;
 }
 BENCHMARK(BM_LiveDragCoalesced)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
