@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,6 +19,7 @@
 #include "cli/commands.h"
 #include "files/record_file.h"
 #include "forms/patch_import.h"
+#include "forms/patch_values.h"
 #include "library/library_database.h"
 #include "library/patch_library.h"
 #include "model/transmit.h"
@@ -404,9 +404,15 @@ TEST_F(LibraryTest, AddedPatchFilesAreCopiedInAndBadOnesRefused) {
 // .syx stream: the bytes the tool's bank export writes, and the import reads them back
 // into the same patches.
 TEST_F(LibraryTest, ABankExportOfTheSelectedPatchesIsTheToolsStreamAndImportsBack) {
-    writePatch(at("A Lead.KQ7"), 3, 1);
-    writePatch(at("Rooms/B Hall.KQ7"), 11, 2);
-    writePatch(at("C Slap.KQ7"), 2, 3);
+    // New sounds, as their windows start.
+    for (const auto& [name, type] : {std::pair{"A Lead.KQ7", 3}, {"Rooms/B Hall.KQ7", 11}, {"C Slap.KQ7", 2}}) {
+        files::Record record;
+        record.head = type;
+        record.store = forms::windowDefaults(type).value();
+        const QString path = at(QString::fromLatin1(name));
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_FALSE(files::writeRecordFile(path.toStdString(), record).has_value());
+    }
     const QString firstPath = at("A Lead.KQ7");
     const QString secondPath = at("Rooms/B Hall.KQ7");
 
