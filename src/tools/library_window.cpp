@@ -693,15 +693,19 @@ void TLibraryForm::importStreamFile(const QString& path, QStringList& added, QSt
 
 void TLibraryForm::showImportNote(const DefaultedControls& defaulted) {
     // A bank of many patches names the first few; the count says how many there are.
-    constexpr qsizetype kShownPatches = 20;
+    // Rich text, so that the tool tip wraps a long list instead of running off the screen.
+    constexpr qsizetype kShownPatches = 5;
     const QStringList& details = defaulted.byPatch;
     actionNote_ = defaulted.count == 0
                       ? QString()
                       : QCoreApplication::translate("LibraryWindow", "Controls that took their window's default: %1").arg(defaulted.count);
-    QStringList shown = details.first(std::min(kShownPatches, details.size()));
+    QString tip;
+    for (const QString& line : details.first(std::min(kShownPatches, details.size())))
+        tip += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
     if (details.size() > kShownPatches)
-        shown << QCoreApplication::translate("LibraryWindow", "(%1 more patches)").arg(details.size() - kShownPatches);
-    Status_Label->setToolTip(shown.join(QLatin1Char('\n')));
+        tip += QStringLiteral("<p>") + QCoreApplication::translate("LibraryWindow", "(%1 more patches)").arg(details.size() - kShownPatches) +
+               QStringLiteral("</p>");
+    Status_Label->setToolTip(tip);
     updateStatus();
 }
 

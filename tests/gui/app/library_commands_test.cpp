@@ -223,8 +223,9 @@ TEST_F(LibraryCommandsTest, ImportedControlsThatTookTheirDefaultsAreToldInTheSta
     EXPECT_TRUE(window->statusText().contains(QStringLiteral("default: %1").arg(defaulted)))
         << window->statusText().toStdString();
     const QString details = window->findChild<QLabel*>("Status_Label")->toolTip();
-    EXPECT_TRUE(details.startsWith(QStringLiteral("Partial 01: "))) << details.toStdString();
-    EXPECT_TRUE(details.contains(QString::fromStdString(imported.patches[0].defaulted.back()))) << details.toStdString();
+    EXPECT_TRUE(details.startsWith(QStringLiteral("<p>Partial 01: "))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QString::fromStdString(imported.patches[0].defaulted.back()).toHtmlEscaped()))
+        << details.toStdString();
 
     // A patch file added next says nothing of defaults.
     files::Record record;
