@@ -378,6 +378,38 @@ The edited values (B) stay in the undo history.</translation>
         <source>cannot be used (greyed): %1</source>
         <translation>cannot be used (greyed): %1</translation>
     </message>
+    <message>
+        <source>Export bank as .syx…</source>
+        <translation>Export bank as .syx…</translation>
+    </message>
+    <message>
+        <source>Write the selected patches into one .syx file, one after the other</source>
+        <translation>Write the selected patches into one .syx file, one after the other</translation>
+    </message>
+    <message>
+        <source>No bank was written.</source>
+        <translation>No bank was written.</translation>
+    </message>
+    <message>
+        <source>These patches cannot be used:</source>
+        <translation>These patches cannot be used:</translation>
+    </message>
+    <message>
+        <source>MIDI system exclusive (*.syx)</source>
+        <translation>MIDI system exclusive (*.syx)</translation>
+    </message>
+    <message>
+        <source>Bank exported: %1 (patches: %2)</source>
+        <translation>Bank exported: %1 (patches: %2)</translation>
+    </message>
+    <message>
+        <source>Controls that took their window&apos;s default: %1</source>
+        <translation>Controls that took their window&apos;s default: %1</translation>
+    </message>
+    <message>
+        <source>(%1 more patches)</source>
+        <translation>(%1 more patches)</translation>
+    </message>
 </context>
 <context>
     <name>OutputProgress</name>

@@ -26,7 +26,9 @@ tools::ImportedPatches importStream(std::span<const std::uint8_t> stream) {
     for (const std::string& problem : result.problems) imported.problems << QString::fromStdString(problem);
     for (const forms::ImportedPatch& patch : result.patches) {
         imported.patches.push_back({.head = patch.algorithmType, .store = patch.store});
-        for (const std::string& control : patch.defaulted) imported.notes << QString::fromStdString(control);
+        QStringList defaulted;
+        for (const std::string& control : patch.defaulted) defaulted << QString::fromStdString(control);
+        imported.defaulted << defaulted;
     }
     return imported;
 }

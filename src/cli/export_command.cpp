@@ -2,15 +2,13 @@
 // The messages the editor sends for a file (a patch: its algorithm type, then the whole
 // transmit of that algorithm), as hexadecimal lines or as a .syx byte stream; for several
 // files their messages one file after the other (a bank of patches).
-#include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
-#include "cli/file_messages.h"
+#include "files/file_messages.h"
 
 namespace kq7::cli {
 
@@ -24,15 +22,10 @@ int exportCommand(const Args& args, std::ostream& out, std::ostream& err) {
 
     if (const auto refused = refuseOutputOverInput(positional, parsed.output, err)) return *refused;
     // Every file is read before anything is written: one refused file leaves no output.
-    std::vector<Message> all;
-    for (const std::string& path : positional) {
-        std::string error;
-        const auto messages = fileMessages(path, error);
-        if (!messages) return failure(err, error);
-        std::vector<Message> some = messages->all();
-        all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
-    }
-    return writeOutput(encodeMessages(all, parsed.format), parsed.output, out, err);
+    std::string error;
+    const auto all = files::filesMessages(positional, error);
+    if (!all) return failure(err, error);
+    return writeOutput(encodeMessages(*all, parsed.format), parsed.output, out, err);
 }
 
 }  // namespace kq7::cli

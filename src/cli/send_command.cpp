@@ -4,7 +4,7 @@
 #include "cli/command_list.h"
 #include "cli/commands.h"
 #include "cli/midi_session.h"
-#include "cli/file_messages.h"
+#include "files/file_messages.h"
 #include "midi/midi_service.h"
 
 namespace kq7::cli {
@@ -45,7 +45,7 @@ int sendCommand(const Args& args, std::ostream& out, std::ostream& err) {
                           "send needs PATCH.KQ7|SCALE.KQU|MAP.KQM --port NAME|INDEX [--interval-ms N] [--settle-ms N]");
 
     std::string error;
-    const auto messages = fileMessages(positional[0], error);
+    const auto messages = files::fileMessages(positional[0], error);
     if (!messages) return failure(err, error);
 
     const EventLoopScope eventLoop;

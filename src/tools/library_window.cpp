@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "files/atomic_file.h"
+#include "files/file_messages.h"
 #include "library/library_database.h"
 #include "library/patch_library.h"
 #include "model/algorithms.h"
@@ -239,6 +241,7 @@ void TLibraryForm::buildActions() {
     QAction* tags = action("TagPatch", {}, QKeySequence(Qt::CTRL | Qt::Key_T), &TLibraryForm::TagsClick);
     QAction* compare = action("ComparePatches", {}, QKeySequence(Qt::CTRL | Qt::Key_K), &TLibraryForm::CompareClick);
     QAction* import = action("ImportFiles", {}, QKeySequence(Qt::CTRL | Qt::Key_I), &TLibraryForm::ImportClick);
+    QAction* exportBank = action("ExportBank", {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TLibraryForm::ExportBankClick);
     QAction* folder = action("ChangeFolder", {}, {}, &TLibraryForm::ChangeFolderClick);
     QAction* find = action("FindPatch", {}, QKeySequence::Find, nullptr);
     disconnect(find, &QAction::triggered, this, nullptr);
@@ -252,6 +255,7 @@ void TLibraryForm::buildActions() {
     // Enter is the list's and the search box's own; the menu shows it.
 
     file->addAction(import);
+    file->addAction(exportBank);
     file->addAction(folder);
     file->addSeparator();
     file->addAction(close);
@@ -263,7 +267,7 @@ void TLibraryForm::buildActions() {
     patch->addSeparator();
     patch->addAction(compare);
     patch->addAction(find);
-    for (QAction* a : {audition, edit, star, tags, rename, duplicate, remove, compare}) table_->addAction(a);
+    for (QAction* a : {audition, edit, star, tags, rename, duplicate, remove, compare, exportBank}) table_->addAction(a);
 
     // The actions a musician uses most, as buttons under the list.
     auto* bottom = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
@@ -309,6 +313,8 @@ void TLibraryForm::retranslate() {
         {"ComparePatches", QT_TRANSLATE_NOOP("LibraryWindow", "Compare"),
          QT_TRANSLATE_NOOP("LibraryWindow", "Show how two selected patches differ")},
         {"ImportFiles", QT_TRANSLATE_NOOP("LibraryWindow", "Import…"), nullptr},
+        {"ExportBank", QT_TRANSLATE_NOOP("LibraryWindow", "Export bank as .syx…"),
+         QT_TRANSLATE_NOOP("LibraryWindow", "Write the selected patches into one .syx file, one after the other")},
         {"ChangeFolder", QT_TRANSLATE_NOOP("LibraryWindow", "Change library folder…"), nullptr},
         {"FindPatch", QT_TRANSLATE_NOOP("LibraryWindow", "Search"), nullptr},
         {"CloseLibrary", QT_TRANSLATE_NOOP("LibraryWindow", "Close"), nullptr},
@@ -331,6 +337,8 @@ void TLibraryForm::changeEvent(QEvent* event) {
 
 void TLibraryForm::setFolder(const QString& folder) {
     firstScan_ = true;
+    actionNote_.clear();
+    Status_Label->setToolTip(QString());
     library_->setFolder(folder);
     LibraryFolder_Edit->setText(QDir::toNativeSeparators(library_->folder()));
     updateStatus();
@@ -397,6 +405,7 @@ void TLibraryForm::updateStatus() {
         text += QStringLiteral(" · ") +
                 QCoreApplication::translate("LibraryWindow", "cannot be used (greyed): %1").arg(model_->unusableCount());
     if (library_->scanning()) text += QStringLiteral(" · ") + QCoreApplication::translate("LibraryWindow", "reading the folder…");
+    if (!actionNote_.isEmpty()) text += QStringLiteral(" · ") + actionNote_;
     Status_Label->setText(text);
 
     QStringList notices;
@@ -423,6 +432,7 @@ void TLibraryForm::updateEnabling() {
     enable("TagPatch", one && !model_->row(current).entry.hash.isEmpty());
     enable("ComparePatches", rows.size() == 2);
     enable("ImportFiles", folderOk);
+    enable("ExportBank", !rows.isEmpty());
 }
 
 int TLibraryForm::currentRow() const {
@@ -574,6 +584,53 @@ void TLibraryForm::ImportClick() {
     if (!path.isEmpty()) addFiles({path});
 }
 
+void TLibraryForm::ExportBankClick() {
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) return;
+    QStringList unusable;
+    std::vector<std::string> paths;
+    for (int row : rows) {
+        const library::PatchEntry& entry = model_->row(row).entry;
+        if (entry.usable())
+            paths.push_back(entry.path.toStdString());
+        else
+            unusable << QCoreApplication::translate("LibraryWindow", "%1: %2").arg(entry.name, entry.problem);
+    }
+    const QString notWritten = QCoreApplication::translate("LibraryWindow", "No bank was written.");
+    if (!unusable.isEmpty()) {
+        prompts_.error(QCoreApplication::translate("LibraryWindow", "These patches cannot be used:") + QLatin1Char('\n') +
+                       unusable.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + notWritten);
+        return;
+    }
+    // The patches are read before the name is asked: a file that went bad since the list
+    // was read is told at once.
+    std::string error;
+    const auto messages = files::filesMessages(paths, error);
+    if (!messages) {
+        prompts_.error(QString::fromStdString(error) + QStringLiteral("\n\n") + notWritten);
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    for (const files::FileMessage& message : *messages) bytes.insert(bytes.end(), message.begin(), message.end());
+
+    const library::PatchEntry& first = model_->row(rows.front()).entry;
+    const QString suggested = rows.size() == 1 ? first.name : first.bank.isEmpty() ? QStringLiteral("Bank") : QFileInfo(first.bank).fileName();
+    const QString target = ui::chooseSaveFile(
+        prompts_, {.filter = QCoreApplication::translate("LibraryWindow", "MIDI system exclusive (*.syx)"),
+                   .fileName = suggested + QStringLiteral(".syx"),
+                   .defaultSuffix = QStringLiteral("syx")});
+    if (target.isEmpty()) return;
+    if (const auto failed = files::writeFileAtomically(target.toStdString(), bytes)) {
+        prompts_.error(QString::fromStdString(*failed) + QStringLiteral("\n\n") + notWritten);
+        return;
+    }
+    actionNote_ = QCoreApplication::translate("LibraryWindow", "Bank exported: %1 (patches: %2)")
+                      .arg(QFileInfo(target).fileName())
+                      .arg(paths.size());
+    Status_Label->setToolTip(QDir::toNativeSeparators(target));
+    updateStatus();
+}
+
 void TLibraryForm::ChangeFolderClick() {
     const QString chosen = prompts_.folderName(QCoreApplication::translate("LibraryWindow", "Library folder"), library_->folder());
     if (chosen.isEmpty()) return;
@@ -596,7 +653,7 @@ QString TLibraryForm::addPatchFile(const QString& path, QStringList& problems) {
     return target;
 }
 
-void TLibraryForm::importStreamFile(const QString& path, QStringList& added, QStringList& problems) {
+void TLibraryForm::importStreamFile(const QString& path, QStringList& added, QStringList& problems, DefaultedControls& defaulted) {
     const QString name = QFileInfo(path).completeBaseName();
     if (!actions_.importStream) {
         problems << QCoreApplication::translate("LibraryWindow", "%1: importing message files is not available in this build.").arg(name);
@@ -627,7 +684,29 @@ void TLibraryForm::importStreamFile(const QString& path, QStringList& added, QSt
             continue;
         }
         added << target;
+        const QStringList controls = i < imported.defaulted.size() ? imported.defaulted[i] : QStringList();
+        if (controls.isEmpty()) continue;
+        defaulted.count += static_cast<int>(controls.size());
+        defaulted.byPatch << QCoreApplication::translate("LibraryWindow", "%1: %2").arg(QFileInfo(target).completeBaseName(), controls.join(QStringLiteral("; ")));
     }
+}
+
+void TLibraryForm::showImportNote(const DefaultedControls& defaulted) {
+    // A bank of many patches names the first few; the count says how many there are.
+    // Rich text, so that the tool tip wraps a long list instead of running off the screen.
+    constexpr qsizetype kShownPatches = 5;
+    const QStringList& details = defaulted.byPatch;
+    actionNote_ = defaulted.count == 0
+                      ? QString()
+                      : QCoreApplication::translate("LibraryWindow", "Controls that took their window's default: %1").arg(defaulted.count);
+    QString tip;
+    for (const QString& line : details.first(std::min(kShownPatches, details.size())))
+        tip += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    if (details.size() > kShownPatches)
+        tip += QStringLiteral("<p>") + QCoreApplication::translate("LibraryWindow", "(%1 more patches)").arg(details.size() - kShownPatches) +
+               QStringLiteral("</p>");
+    Status_Label->setToolTip(tip);
+    updateStatus();
 }
 
 void TLibraryForm::addFiles(const QStringList& paths) {
@@ -637,9 +716,10 @@ void TLibraryForm::addFiles(const QStringList& paths) {
     }
     QStringList added;
     QStringList problems;
+    DefaultedControls defaulted;
     for (const QString& path : paths) {
         if (isStreamFileName(path)) {
-            importStreamFile(path, added, problems);
+            importStreamFile(path, added, problems, defaulted);
         } else {
             const QString target = addPatchFile(path, problems);
             if (!target.isEmpty()) added << target;
@@ -647,6 +727,7 @@ void TLibraryForm::addFiles(const QStringList& paths) {
     }
     for (const QString& path : added) library_->fileAdded(path);
     if (!added.isEmpty()) selectPath(added.front());
+    showImportNote(defaulted);
     if (!problems.isEmpty()) prompts_.error(QCoreApplication::translate("LibraryWindow", "Not added:") + QLatin1Char('\n') + problems.join(QLatin1Char('\n')));
 }
 

@@ -38,7 +38,8 @@ class LibraryFilterModel;
 struct ImportedPatches {
     std::vector<files::Record> patches;
     QStringList problems;  // the stream is refused when there are any
-    QStringList notes;     // e.g. controls that took their defaults
+    // For each patch, the controls no message set: they took their window's default.
+    QList<QStringList> defaulted;
 };
 
 // What the library asks of the rest of the program.
@@ -87,6 +88,7 @@ public Q_SLOTS:
     void TagsClick();
     void CompareClick();
     void ImportClick();
+    void ExportBankClick();
     void ChangeFolderClick();
 
 protected:
@@ -112,7 +114,15 @@ private:
     // The current row when it is a patch; tells why otherwise.
     int usableCurrentRow();
     QString addPatchFile(const QString& path, QStringList& problems);
-    void importStreamFile(const QString& path, QStringList& added, QStringList& problems);
+    // The controls of imported patches that no message set.
+    struct DefaultedControls {
+        int count = 0;
+        QStringList byPatch;  // "name: control; control", one a patch
+    };
+    void importStreamFile(const QString& path, QStringList& added, QStringList& problems, DefaultedControls& defaulted);
+    // Says briefly in the status line how many imported controls took their defaults; the
+    // status line's tool tip names them.
+    void showImportNote(const DefaultedControls& defaulted);
 
     ui::Prompts& prompts_;
     LibraryActions actions_;
@@ -129,6 +139,8 @@ private:
     QLabel* Status_Label = nullptr;
     QLabel* Notice_Label = nullptr;
     QString folderProblem_;
+    // What the last import or export did, shown after the counts until the next one.
+    QString actionNote_;
 };
 
 // Asks for a patch's name (and bank) when the current patch is saved into the library.

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QItemSelectionModel>
@@ -191,6 +192,47 @@ TEST_F(LibraryCommandsTest, ADroppedSyxBecomesPatchesAndTwoSelectedPatchesAreCom
     const auto lines = forms::patchDifferences(11, none, 12, none);
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(lines.front()))) << shown[0].text.toStdString();
+}
+
+// Controls that no message of an imported stream set are told in one short status line
+// (how many; the tool tip names them by patch), never as a box of hundreds of lines.
+TEST_F(LibraryCommandsTest, ImportedControlsThatTookTheirDefaultsAreToldInTheStatusLine) {
+    form->findChild<QAction*>("Library")->trigger();
+    tools::TLibraryForm* window = form->libraryWindow();
+    ASSERT_TRUE(kq7::test::processEventsUntil([&] { return !window->library().scanning(); }, 5000));
+    const std::vector<std::uint8_t> typeOnly = model::algorithmTypeMessage(11);
+    const QByteArray whole = streamOf(12, {});
+    QByteArray partial(reinterpret_cast<const char*>(typeOnly.data()), static_cast<qsizetype>(typeOnly.size()));
+    partial.append(whole);  // a patch with no parameter message, then a whole one
+    const auto imported = forms::importPatches(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(partial.constData()), static_cast<std::size_t>(partial.size())));
+    ASSERT_TRUE(imported.ok());
+    ASSERT_EQ(imported.patches.size(), 2u);
+    ASSERT_FALSE(imported.patches[0].defaulted.empty());
+    const std::size_t defaulted = imported.patches[0].defaulted.size() + imported.patches[1].defaulted.size();
+
+    const QString path = home.filePath("Partial.syx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(partial);
+    file.close();
+    prompts.calls.clear();
+    window->addFiles({path});
+    EXPECT_TRUE(prompts.calls.empty()) << "no message box";
+    EXPECT_TRUE(QFileInfo::exists(library("Partial 01.KQ7")));
+    EXPECT_TRUE(window->statusText().contains(QStringLiteral("default: %1").arg(defaulted)))
+        << window->statusText().toStdString();
+    const QString details = window->findChild<QLabel*>("Status_Label")->toolTip();
+    EXPECT_TRUE(details.startsWith(QStringLiteral("<p>Partial 01: "))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QString::fromStdString(imported.patches[0].defaulted.back()).toHtmlEscaped()))
+        << details.toStdString();
+
+    // A patch file added next says nothing of defaults.
+    files::Record record;
+    record.head = 4;
+    ASSERT_FALSE(files::writeRecordFile(home.filePath("Plain.KQ7").toStdString(), record).has_value());
+    window->addFiles({home.filePath("Plain.KQ7")});
+    EXPECT_FALSE(window->statusText().contains(QStringLiteral("default"))) << window->statusText().toStdString();
 }
 
 }  // namespace

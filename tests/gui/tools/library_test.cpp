@@ -14,10 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <sstream>
 
+#include "cli/commands.h"
 #include "files/record_file.h"
+#include "forms/patch_import.h"
+#include "forms/patch_values.h"
 #include "library/library_database.h"
 #include "library/patch_library.h"
+#include "model/transmit.h"
 #include "support/qt_app.h"
 #include "support/scripted_prompts.h"
 #include "tools/library_model.h"
@@ -393,6 +398,131 @@ TEST_F(LibraryTest, AddedPatchFilesAreCopiedInAndBadOnesRefused) {
     ASSERT_EQ(prompts_.callsOf("error").size(), 1u);
     EXPECT_TRUE(prompts_.callsOf("error")[0].text.contains("Broken.KQ7"));
     EXPECT_TRUE(form->shownPaths().contains(at("Lead 2.KQ7")));
+}
+
+// The patches selected, whether picked with Shift or with Ctrl, leave the window as one
+// .syx stream: the bytes the tool's bank export writes, and the import reads them back
+// into the same patches.
+TEST_F(LibraryTest, ABankExportOfTheSelectedPatchesIsTheToolsStreamAndImportsBack) {
+    // New sounds, as their windows start.
+    for (const auto& [name, type] : {std::pair{"A Lead.KQ7", 3}, {"Rooms/B Hall.KQ7", 11}, {"C Slap.KQ7", 2}}) {
+        files::Record record;
+        record.head = type;
+        record.store = forms::windowDefaults(type).value();
+        const QString path = at(QString::fromLatin1(name));
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_FALSE(files::writeRecordFile(path.toStdString(), record).has_value());
+    }
+    const QString firstPath = at("A Lead.KQ7");
+    const QString secondPath = at("Rooms/B Hall.KQ7");
+
+    const QString toolOutput = dir_.filePath(QStringLiteral("tool.syx"));
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run({"export", firstPath.toStdString(), secondPath.toStdString(), "--format", "syx", "-o",
+                        toolOutput.toStdString()},
+                       out, err),
+              0)
+        << err.str();
+    const QByteArray toolBytes = readBytes(toolOutput);
+    ASSERT_FALSE(toolBytes.isEmpty());
+
+    auto form = openWindow();
+    QTableView& table = form->table();
+    ASSERT_EQ(form->shownPaths(), (QStringList{firstPath, secondPath, at("C Slap.KQ7")}));
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = table.visualRect(table.model()->index(row, LibraryTableModel::Name));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    const struct {
+        const char* how;
+        std::function<void()> select;
+    } selections[] = {
+        {"Shift+Down from the first",
+         [&] {
+             clickRow(0, Qt::NoModifier);
+             QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+         }},
+        {"Ctrl+click on the third and off again",
+         [&] {
+             clickRow(1, Qt::NoModifier);
+             clickRow(0, Qt::ControlModifier);
+             clickRow(2, Qt::ControlModifier);
+             clickRow(2, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& s : selections) {
+        SCOPED_TRACE(s.how);
+        table.setFocus();
+        s.select();
+        const QString target = dir_.filePath(QStringLiteral("window %1.syx").arg(s.how));
+        prompts_.saveNames.push_back(target);
+        QTest::keyClick(&table, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(prompts_.callsOf("save").size(), 1u) << "one save dialog";
+        EXPECT_TRUE(prompts_.callsOf("error").empty()) << prompts_.textsOf("error").join("\n").toStdString();
+        prompts_.calls.clear();
+        const QByteArray bytes = readBytes(target);
+        EXPECT_EQ(bytes, toolBytes);
+
+        const auto span = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                        static_cast<std::size_t>(bytes.size()));
+        const forms::ImportResult imported = forms::importPatches(span);
+        ASSERT_TRUE(imported.ok());
+        ASSERT_EQ(imported.patches.size(), 2u);
+        const QString originals[] = {firstPath, secondPath};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto read = files::readRecordFile(originals[i].toStdString(), files::RecordKind::Patch);
+            ASSERT_TRUE(read) << read.error;
+            EXPECT_EQ(imported.patches[i].algorithmType, read.record->head);
+            model::ParameterStore original = read.record->store;
+            model::ParameterStore back = imported.patches[i].store;
+            model::MessageRecorder sentOriginal, sentBack;
+            model::transmit(read.record->head, original, sentOriginal);
+            model::transmit(imported.patches[i].algorithmType, back, sentBack);
+            EXPECT_EQ(sentBack.messages, sentOriginal.messages) << "the patch sends what it sent before";
+        }
+    }
+    EXPECT_TRUE(form->statusText().contains(QStringLiteral("window Ctrl+click on the third and off again.syx")))
+        << form->statusText().toStdString();
+}
+
+// A selection with a patch that cannot be used writes nothing and says which and why;
+// a cancelled save dialog writes nothing either.
+TEST_F(LibraryTest, ABankExportIsRefusedWithTheReasonAndWritesNothing) {
+    writePatch(at("Good.KQ7"), 3);
+    writeBytes(at("Short.KQ7"), QByteArray(10, '\0'));
+    auto form = openWindow();
+    const QString target = dir_.filePath(QStringLiteral("bank.syx"));
+    const struct {
+        const char* name;
+        QStringList selected;
+        const char* reason;  // a part of the error; none when the user cancels
+        bool asksName;
+    } cases[] = {
+        {"a short file selected", {"Good.KQ7", "Short.KQ7"}, "10 bytes long", false},
+        {"the dialog cancelled", {"Good.KQ7"}, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->table().clearSelection();
+        for (const QString& name : c.selected)
+            form->table().selectionModel()->select(
+                form->table().model()->index(static_cast<int>(form->shownPaths().indexOf(at(name))), 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (c.asksName) prompts_.saveNames.push_back(QString());
+        prompts_.calls.clear();
+        form->ExportBankClick();
+        EXPECT_EQ(prompts_.callsOf("save").size(), c.asksName ? 1u : 0u);
+        if (c.reason) {
+            ASSERT_EQ(prompts_.callsOf("error").size(), 1u);
+            const QString text = prompts_.callsOf("error")[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("Short")) && text.contains(QString::fromLatin1(c.reason)))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(prompts_.callsOf("error").empty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(QDir(dir_.path()).entryList({"*.syx"}, QDir::Files), QStringList());
+    }
 }
 
 }  // namespace

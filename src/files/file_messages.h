@@ -5,22 +5,29 @@
 // settings window in address order, anything else a patch (its algorithm type, then the
 // whole patch).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/midi_session.h"
 
-namespace kq7::cli {
+namespace kq7::files {
+
+using FileMessage = std::vector<std::uint8_t>;
 
 struct FileMessages {
     // Sent in order; a patch has two groups (the unit settles on the algorithm between them).
-    std::vector<std::vector<Message>> groups;
-    std::vector<Message> all() const;
+    std::vector<std::vector<FileMessage>> groups;
+    std::vector<FileMessage> all() const;
 };
 
 // Nothing, with the reason in `error`, when the file cannot be read or holds values the
 // editor's windows cannot show.
 std::optional<FileMessages> fileMessages(const std::string& path, std::string& error);
 
-}  // namespace kq7::cli
+// The messages of several files, one file after the other (a bank of patches when they are
+// patches). Every file is read before anything is returned: nothing, with the first
+// file's reason, when one cannot be used.
+std::optional<std::vector<FileMessage>> filesMessages(const std::vector<std::string>& paths, std::string& error);
+
+}  // namespace kq7::files

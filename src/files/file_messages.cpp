@@ -1,8 +1,9 @@
-#include "cli/file_messages.h"
+#include "files/file_messages.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 #include "files/atomic_file.h"
 #include "files/record_file.h"
@@ -10,7 +11,7 @@
 #include "model/system_settings.h"
 #include "model/transmit.h"
 
-namespace kq7::cli {
+namespace kq7::files {
 
 namespace {
 
@@ -22,8 +23,8 @@ std::string upperExtension(const std::string& path) {
 
 }  // namespace
 
-std::vector<Message> FileMessages::all() const {
-    std::vector<Message> out;
+std::vector<FileMessage> FileMessages::all() const {
+    std::vector<FileMessage> out;
     for (const auto& group : groups) out.insert(out.end(), group.begin(), group.end());
     return out;
 }
@@ -31,7 +32,7 @@ std::vector<Message> FileMessages::all() const {
 std::optional<FileMessages> fileMessages(const std::string& path, std::string& error) {
     const std::string ext = upperExtension(path);
     if (ext == ".KQ7SETUP") {
-        const files::UnitSetupRead setup = files::readUnitSetupFile(path);
+        const UnitSetupRead setup = readUnitSetupFile(path);
         if (!setup) {
             error = setup.error;
             return std::nullopt;
@@ -40,10 +41,10 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
         model::sendUnitSetup(*setup.setup, all);
         return FileMessages{{std::move(all.messages)}};
     }
-    const files::RecordKind kind = ext == ".KQU"   ? files::RecordKind::UserScale
-                                   : ext == ".KQM" ? files::RecordKind::MidiMap
-                                                   : files::RecordKind::Patch;
-    const files::ReadResult read = files::readRecordFile(path, kind);
+    const RecordKind kind = ext == ".KQU"   ? RecordKind::UserScale
+                                   : ext == ".KQM" ? RecordKind::MidiMap
+                                                   : RecordKind::Patch;
+    const ReadResult read = readRecordFile(path, kind);
     if (!read) {
         error = read.error;
         return std::nullopt;
@@ -52,14 +53,14 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
     FileMessages messages;
     // A value the window cannot take is refused with the file's name, as the file's size is.
     const auto refused = [&] {
-        error = files::fileError(path, error);
+        error = fileError(path, error);
         return std::nullopt;
     };
-    if (kind == files::RecordKind::UserScale) {
+    if (kind == RecordKind::UserScale) {
         const auto scale = model::userScaleFromSlots(read.record->store, error);
         if (!scale) return refused();
         model::sendUserScaleSetting(*scale, recorder);
-    } else if (kind == files::RecordKind::MidiMap) {
+    } else if (kind == RecordKind::MidiMap) {
         const auto map = model::midiSettingFromSlots(read.record->store, error);
         if (!map) return refused();
         model::sendMidiSetting(*map, recorder);
@@ -72,4 +73,15 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
     return messages;
 }
 
-}  // namespace kq7::cli
+std::optional<std::vector<FileMessage>> filesMessages(const std::vector<std::string>& paths, std::string& error) {
+    std::vector<FileMessage> all;
+    for (const std::string& path : paths) {
+        const auto messages = fileMessages(path, error);
+        if (!messages) return std::nullopt;
+        std::vector<FileMessage> some = messages->all();
+        all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
+    }
+    return all;
+}
+
+}  // namespace kq7::files
