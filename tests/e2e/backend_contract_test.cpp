@@ -234,8 +234,10 @@ protected:
                          [this](const QByteArray& b) { received_.emplace_back(b.begin(), b.end()); });
         output_ = static_cast<int>(service_->outputPortNames().indexOf(peer_->destination(service_->outputPortNames())));
         input_ = static_cast<int>(service_->inputPortNames().indexOf(peer_->source(service_->inputPortNames())));
-        ASSERT_GE(output_, 0) << service_->outputPortNames().join(", ").toStdString();
-        ASSERT_GE(input_, 0) << service_->inputPortNames().join(", ").toStdString();
+        ASSERT_GE(output_, 0) << service_->outputPortNames().join(", ").toStdString() << " "
+                              << service_->portProblems().join(" ").toStdString();
+        ASSERT_GE(input_, 0) << service_->inputPortNames().join(", ").toStdString() << " "
+                             << service_->portProblems().join(" ").toStdString();
     }
 
     void sendBracket(const std::vector<Bytes>& messages) {
