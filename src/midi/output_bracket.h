@@ -20,6 +20,7 @@
 #include <QObject>
 
 #include "midi/midi_backend.h"
+#include "protocol/message.h"
 
 class QEventLoop;
 
@@ -93,7 +94,8 @@ private:
     std::map<std::uint64_t, Bytes> pending_;  // id -> copy, released by its done notice
     std::map<std::uint64_t, std::chrono::milliseconds> pauses_;  // id -> pause before it
     std::uint64_t nextId_ = 0;                // id of the next message added
-    std::map<Bytes, std::uint64_t> waiting_;  // key -> id of the live message that may be replaced
+    // key -> id of the live message that may be replaced
+    std::map<Bytes, std::uint64_t, protocol::BytesLess> waiting_;
     std::map<std::uint64_t, Bytes> keyOf_;    // id -> key of every live message not yet taken
     bool closing_ = false;
     bool abort_ = false;

@@ -20,8 +20,8 @@ bool isAlgorithmType(std::span<const std::uint8_t> message) {
 using Key = std::vector<std::uint8_t>;
 
 // The messages by key, each key's messages in plan order.
-std::map<Key, std::vector<const PlannedMessage*>> byKey(std::span<const PlannedMessage> plan) {
-    std::map<Key, std::vector<const PlannedMessage*>> keyed;
+std::map<Key, std::vector<const PlannedMessage*>, protocol::BytesLess> byKey(std::span<const PlannedMessage> plan) {
+    std::map<Key, std::vector<const PlannedMessage*>, protocol::BytesLess> keyed;
     for (const PlannedMessage& m : plan) {
         const auto key = messageKey(m);
         keyed[Key(key.begin(), key.end())].push_back(&m);
@@ -38,7 +38,7 @@ std::span<const std::uint8_t> messageKey(std::span<const std::uint8_t> message) 
 
 std::vector<PlannedMessage> planDifference(std::span<const PlannedMessage> sent, std::span<const PlannedMessage> now) {
     const auto before = byKey(sent);
-    std::map<Key, std::size_t> seen;  // how many messages of `now` had each key so far
+    std::map<Key, std::size_t, protocol::BytesLess> seen;  // how many messages of `now` had each key so far
     std::vector<PlannedMessage> changed;
     for (const PlannedMessage& m : now) {
         if (isAlgorithmType(m)) continue;

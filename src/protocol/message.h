@@ -18,6 +18,17 @@ inline constexpr std::array<std::uint8_t, 6> kHeader{0xF0, 0x41, 0x00, 0x00, 0x2
 inline constexpr std::uint8_t kPatchArea = 0x20;    // first address byte of patch parameters
 inline constexpr std::uint8_t kUtilityArea = 0x08;  // first address byte of system settings
 
+// Messages (or their keys) in order, byte by byte, for the keys of ordered maps. The standard
+// order of byte vectors compiles to a memcmp that GCC 12 at -O3 misreads as reading past the
+// end (-Wstringop-overread).
+struct BytesLess {
+    bool operator()(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) const {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i]) return a[i] < b[i];
+        return a.size() < b.size();
+    }
+};
+
 // Length in bytes of a finished message of the given form, 0 for any other form.
 constexpr std::size_t messageLength(int form) {
     return form == kForm4 ? 15 : form == kForm2 ? 13 : 0;

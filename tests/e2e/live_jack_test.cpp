@@ -28,6 +28,7 @@
 #include "jack_e2e.h"
 #include "midi/midi_service.h"
 #include "model/transmit.h"
+#include "protocol/message.h"
 #include "support/jack_recorder.h"
 #include "support/qt_app.h"
 #include "support/scripted_prompts.h"
@@ -41,7 +42,7 @@ using Plan = std::vector<Bytes>;
 const auto* const kJack = ::testing::AddGlobalTestEnvironment(new JackServer);
 
 // What the unit holds after a stream of messages: the last bytes for each address.
-using UnitState = std::map<Bytes, Bytes>;
+using UnitState = std::map<Bytes, Bytes, protocol::BytesLess>;
 
 UnitState apply(UnitState state, const Plan& messages) {
     for (const Bytes& m : messages) state[Bytes(m.begin(), m.begin() + 9)] = m;
