@@ -213,6 +213,15 @@ void LibraryTableModel::clear() {
     endResetModel();
 }
 
+// Files with the same contents share their marks: every row of that hash shows them anew.
+void LibraryTableModel::marksChanged(const QByteArray& hash) {
+    for (int i = 0; i < rowCount(); ++i)
+        if (rows_[static_cast<std::size_t>(i)].entry.hash == hash) {
+            describe(rows_[static_cast<std::size_t>(i)]);
+            Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
+        }
+}
+
 bool LibraryTableModel::setFavourite(int r, bool favourite) {
     Row& row = rows_[static_cast<std::size_t>(r)];
     if (row.entry.hash.isEmpty()) return false;
@@ -221,12 +230,7 @@ bool LibraryTableModel::setFavourite(int r, bool favourite) {
         return false;
     }
     marks_[row.entry.hash].favourite = favourite;
-    // Files with the same contents share their marks.
-    for (int i = 0; i < rowCount(); ++i)
-        if (rows_[static_cast<std::size_t>(i)].entry.hash == row.entry.hash) {
-            describe(rows_[static_cast<std::size_t>(i)]);
-            Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
-        }
+    marksChanged(row.entry.hash);
     return true;
 }
 
@@ -238,11 +242,7 @@ bool LibraryTableModel::setTags(int r, const QStringList& tags) {
         return false;
     }
     marks_[row.entry.hash].tags = tags;
-    for (int i = 0; i < rowCount(); ++i)
-        if (rows_[static_cast<std::size_t>(i)].entry.hash == row.entry.hash) {
-            describe(rows_[static_cast<std::size_t>(i)]);
-            Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
-        }
+    marksChanged(row.entry.hash);
     return true;
 }
 

@@ -55,6 +55,7 @@ Q_SIGNALS:
 
 private:
     void describe(Row& row) const;
+    void marksChanged(const QByteArray& hash);
     void reindexFrom(int first);
 
     library::LibraryDatabase* database_;
