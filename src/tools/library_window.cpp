@@ -473,13 +473,16 @@ void TLibraryForm::EditClick() {
     if (row >= 0 && actions_.edit) actions_.edit(model_->row(row).entry.path);
 }
 
-void TLibraryForm::RenameClick() {
+// Edits the current row's cell in `column` in place.
+void TLibraryForm::editCell(int column) {
     const QModelIndex index = table_->currentIndex();
     if (!index.isValid()) return;
-    const QModelIndex name = index.siblingAtColumn(LibraryTableModel::Name);
-    table_->setCurrentIndex(name);
-    table_->edit(name);
+    const QModelIndex cell = index.siblingAtColumn(column);
+    table_->setCurrentIndex(cell);
+    table_->edit(cell);
 }
+
+void TLibraryForm::RenameClick() { editCell(LibraryTableModel::Name); }
 
 void TLibraryForm::rename(const QString& path, const QString& newName) {
     const QString name = newName.trimmed();
@@ -546,13 +549,7 @@ void TLibraryForm::FavouriteClick() {
     for (int row : rows) model_->setFavourite(row, !allStarred);
 }
 
-void TLibraryForm::TagsClick() {
-    const QModelIndex index = table_->currentIndex();
-    if (!index.isValid()) return;
-    const QModelIndex tags = index.siblingAtColumn(LibraryTableModel::Tags);
-    table_->setCurrentIndex(tags);
-    table_->edit(tags);
-}
+void TLibraryForm::TagsClick() { editCell(LibraryTableModel::Tags); }
 
 void TLibraryForm::CompareClick() {
     const QList<int> rows = selectedRows();

@@ -108,6 +108,7 @@ private:
     void rememberInSteps(QList<QByteArray> hashes);
     void updateEnabling();
     void rename(const QString& path, const QString& newName);
+    void editCell(int column);
     // The current row's source row, or -1; the rows selected, in the order shown.
     int currentRow() const;
     QList<int> selectedRows() const;
