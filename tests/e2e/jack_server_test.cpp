@@ -76,12 +76,17 @@ TEST_F(OwnServerTest, AWholePatchTakesMessagesTimesTheIntervalAtAnyPeriodAndNoGa
                     frames, kMessages, kIntervalMs, tookServerMs, tookMs, tookServerMs / (kMessages * kIntervalMs),
                     1000.0 * static_cast<double>(*least) / JackProcess::kRate,
                     1000.0 * static_cast<double>(*most) / JackProcess::kRate);
-        // On the wire, exactly the interval: never less, never a period more.
+        // On the wire, exactly the interval: never less, never a period more; so the patch
+        // spans its messages times the interval within one period.
         EXPECT_GE(*least, kIntervalFrames);
         EXPECT_LT(*most, kIntervalFrames + static_cast<std::uint64_t>(frames));
-        // The whole call also holds the open and the wait for the last notice, which a loaded
-        // machine delays by its scheduling (up to a few hundred ms here), not by the wire.
-        EXPECT_NEAR(tookServerMs, kMessages * kIntervalMs, 0.1 * kMessages * kIntervalMs);
+        const std::uint64_t span = at.back() - at.front();
+        EXPECT_GE(span, (kMessages - 1) * kIntervalFrames);
+        EXPECT_LT(span, (kMessages - 1) * kIntervalFrames + static_cast<std::uint64_t>(frames));
+        // The whole call also holds the open (client, activation, connection: several periods)
+        // and the wait for the last notice, which a loaded machine delays by its scheduling,
+        // not by the wire; bounded so that a stuck open or close still fails.
+        EXPECT_LT(tookServerMs, kMessages * kIntervalMs + 1500.0);
     }
 }
 
