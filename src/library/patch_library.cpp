@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kq7::library {
 
@@ -13,7 +14,8 @@ namespace {
 // A batch goes to the UI thread at least this often, so the list grows while it is read.
 constexpr int kBatchMs = 12;
 constexpr int kBatchEntries = 200;
-// The UI thread takes deliveries for this long at a time.
+// The UI thread takes deliveries for this long at a time (at least one a turn, and no more
+// when the next would likely take it past this).
 constexpr int kDrainMs = 6;
 
 QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
@@ -155,6 +157,7 @@ void PatchLibrary::deliver(Delivery delivery) {
 void PatchLibrary::drain() {
     QElapsedTimer slice;
     slice.start();
+    qint64 lastNs = 0;  // what the last delivery of this turn took: the next may take as long
     for (;;) {
         Delivery delivery;
         {
@@ -163,7 +166,7 @@ void PatchLibrary::drain() {
                 drainPosted_ = false;
                 return;
             }
-            if (slice.elapsed() >= kDrainMs) {
+            if (lastNs > 0 && slice.nsecsElapsed() + lastNs > kDrainMs * 1'000'000) {
                 // The rest in a later turn: the window paints and takes keys between. A
                 // timer, not a posted call: posted calls one after another would keep the
                 // event loop from its timers and input.
@@ -173,10 +176,12 @@ void PatchLibrary::drain() {
             delivery = std::move(deliveries_.front());
             deliveries_.pop_front();
         }
+        const qint64 before = slice.nsecsElapsed();
         if (delivery.finished)
             finishScan(delivery.generation, delivery.below, delivery.seen, delivery.folders, delivery.problem);
         else
             takeBatch(delivery.generation, delivery.batch);
+        lastNs = std::max<qint64>(slice.nsecsElapsed() - before, 1);
     }
 }
 

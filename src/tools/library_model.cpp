@@ -18,6 +18,27 @@ namespace {
 const QString kStar = QStringLiteral("★");
 const QString kNoStar = QStringLiteral("☆");
 
+// Case folded, with every run of digits padded to one width, so that plain comparison puts
+// numbers in the order of their values.
+QString sortKey(const QString& text) {
+    constexpr qsizetype kDigits = 12;
+    const QString folded = text.toCaseFolded();
+    QString key;
+    key.reserve(folded.size() + 8);
+    for (qsizetype i = 0; i < folded.size();) {
+        if (!folded.at(i).isDigit()) {
+            key += folded.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < folded.size() && folded.at(end).isDigit()) ++end;
+        if (end - i < kDigits) key += QString(kDigits - (end - i), QLatin1Char('0'));
+        key += QStringView(folded).sliced(i, end - i);
+        i = end;
+    }
+    return key;
+}
+
 QString algorithmCaption(int type) {
     const auto algorithm = model::algorithm(type);
     return algorithm ? ui::qs(algorithm->listName) : QString();
@@ -44,6 +65,29 @@ void LibraryTableModel::describe(Row& row) const {
     row.searchText += row.algorithmCaption.toLower();
     row.searchText += QLatin1Char('\n');
     row.searchText += row.marks.tags.join(QLatin1Char('\n')).toLower();
+    row.nameKey = sortKey(row.entry.name);
+    row.bankKey = sortKey(row.entry.bank);
+    row.tagsKey = sortKey(row.marks.tags.join(QStringLiteral(", ")));
+}
+
+bool LibraryTableModel::lessThan(int column, int a, int b) const {
+    const Row& x = row(a);
+    const Row& y = row(b);
+    const auto byName = [&] { return x.nameKey != y.nameKey ? x.nameKey < y.nameKey : x.entry.path < y.entry.path; };
+    switch (column) {
+    case Favourite:
+        return x.marks.favourite != y.marks.favourite ? x.marks.favourite : byName();
+    case Algorithm: {
+        // Files that are no patch after every algorithm.
+        const int xType = x.entry.usable() ? x.entry.algorithmType : model::kAlgorithmCount;
+        const int yType = y.entry.usable() ? y.entry.algorithmType : model::kAlgorithmCount;
+        return xType != yType ? xType < yType : byName();
+    }
+    case Bank: return x.bankKey != y.bankKey ? x.bankKey < y.bankKey : byName();
+    case Modified: return x.entry.modified != y.entry.modified ? x.entry.modified < y.entry.modified : byName();
+    case Tags: return x.tagsKey != y.tagsKey ? x.tagsKey < y.tagsKey : byName();
+    default: return byName();
+    }
 }
 
 QVariant LibraryTableModel::data(const QModelIndex& index, int role) const {
@@ -60,16 +104,6 @@ QVariant LibraryTableModel::data(const QModelIndex& index, int role) const {
         case Bank: return e.bank;
         case Modified: return role == Qt::DisplayRole ? QLocale().toString(e.modified, QLocale::ShortFormat) : QVariant();
         case Tags: return role == Qt::DisplayRole ? r.marks.tags.join(QStringLiteral(", ")) : r.marks.tags.join(QStringLiteral(", "));
-        default: return {};
-        }
-    case kSortRole:
-        switch (index.column()) {
-        case Favourite: return r.marks.favourite ? 0 : 1;
-        case Name: return e.name;
-        case Algorithm: return e.usable() ? QVariant(e.algorithmType) : QVariant(model::kAlgorithmCount);
-        case Bank: return e.bank;
-        case Modified: return e.modified;
-        case Tags: return r.marks.tags.join(QStringLiteral(", "));
         default: return {};
         }
     case kPathRole: return e.path;
@@ -161,7 +195,7 @@ void LibraryTableModel::addOrUpdate(const QList<library::PatchEntry>& entries) {
             Q_EMIT dataChanged(index(at, 0), index(at, ColumnCount - 1));
             continue;
         }
-        Row row{.entry = entry, .marks = {}, .algorithmCaption = {}, .searchText = {}};
+        Row row{.entry = entry, .marks = {}, .algorithmCaption = {}, .searchText = {}, .nameKey = {}, .bankKey = {}, .tagsKey = {}};
         describe(row);
         added.push_back(std::move(row));
     }
@@ -263,6 +297,10 @@ void LibraryFilterModel::setAlgorithm(int algorithmType) {
     if (algorithmType == algorithm_) return;
     algorithm_ = algorithmType;
     invalidateFilter();
+}
+
+bool LibraryFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return static_cast<const LibraryTableModel*>(sourceModel())->lessThan(left.column(), left.row(), right.row());
 }
 
 bool LibraryFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

@@ -17,7 +17,6 @@ class LibraryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Favourite, Name, Algorithm, Bank, Modified, Tags, ColumnCount };
-    static constexpr int kSortRole = Qt::UserRole + 1;
     static constexpr int kPathRole = Qt::UserRole + 2;
 
     struct Row {
@@ -25,7 +24,15 @@ public:
         library::PatchMarks marks;
         QString algorithmCaption;
         QString searchText;  // lower case: name, algorithm, tags
+        // What the columns sort by: case folded, numbers by value ("Pad 2" before "Pad 10").
+        QString nameKey;
+        QString bankKey;
+        QString tagsKey;
     };
+
+    // Whether row `a` comes before row `b` when sorted by `column` (ascending); rows equal
+    // in that column go by name.
+    bool lessThan(int column, int a, int b) const;
 
     explicit LibraryTableModel(library::LibraryDatabase* database, QObject* parent = nullptr);
 
@@ -75,6 +82,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Straight from the rows: a scan inserts thousands of rows into the sorted list, each
+    // placed by a dozen comparisons.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QStringList words_;

@@ -75,15 +75,13 @@ TLibraryForm::TLibraryForm(ui::Prompts& prompts, LibraryActions actions, const Q
     model_ = new LibraryTableModel(database_.get(), this);
     filter_ = new LibraryFilterModel(this);
     filter_->setSourceModel(model_);
-    filter_->setSortRole(LibraryTableModel::kSortRole);
-    filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
     buildWidgets();
     buildActions();
     retranslate();
 
     connect(library_, &library::PatchLibrary::entriesFound, model_, &LibraryTableModel::addOrUpdate);
     connect(library_, &library::PatchLibrary::entriesGone, model_, &LibraryTableModel::remove);
-    connect(library_, &library::PatchLibrary::scanStarted, this, &TLibraryForm::updateStatus);
+    connect(library_, &library::PatchLibrary::scanStarted, this, &TLibraryForm::scheduleStatus);
     connect(library_, &library::PatchLibrary::scanFinished, this, [this] {
         // A database made anew learns every file the folder holds.
         if (firstScan_ && database_->opening() == library::LibraryDatabase::Opening::Created) {
@@ -104,9 +102,9 @@ TLibraryForm::TLibraryForm(ui::Prompts& prompts, LibraryActions actions, const Q
         prompts_.error(QCoreApplication::translate("LibraryWindow", "The star or tags could not be kept: %1").arg(problem));
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(filter_, signal, this, &TLibraryForm::updateStatus);
-    connect(filter_, &QAbstractItemModel::modelReset, this, &TLibraryForm::updateStatus);
-    connect(filter_, &QAbstractItemModel::layoutChanged, this, &TLibraryForm::updateStatus);
+        connect(filter_, signal, this, &TLibraryForm::scheduleStatus);
+    connect(filter_, &QAbstractItemModel::modelReset, this, &TLibraryForm::scheduleStatus);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, &TLibraryForm::scheduleStatus);
     updateStatus();
 }
 
@@ -393,6 +391,15 @@ bool TLibraryForm::selectPath(const QString& path) {
 QString TLibraryForm::statusText() const { return Status_Label->text(); }
 
 QString TLibraryForm::noticeText() const { return Notice_Label->isHidden() ? QString() : Notice_Label->text(); }
+
+void TLibraryForm::scheduleStatus() {
+    if (statusScheduled_) return;
+    statusScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        statusScheduled_ = false;
+        updateStatus();
+    });
+}
 
 void TLibraryForm::updateStatus() {
     if (!Status_Label) return;

@@ -104,6 +104,9 @@ private:
     QAction* action(const char* name, const QString& caption, const QKeySequence& key, void (TLibraryForm::*slot)());
     void retranslate();
     void updateStatus();
+    // The status line and the actions once the event loop turns: a scan inserts rows in many
+    // small runs, and the status need not follow each one.
+    void scheduleStatus();
     // Tells a database made anew the contents the folder holds.
     void rememberInSteps(QList<QByteArray> hashes);
     void updateEnabling();
@@ -132,6 +135,7 @@ private:
     LibraryTableModel* model_ = nullptr;
     LibraryFilterModel* filter_ = nullptr;
     bool firstScan_ = true;
+    bool statusScheduled_ = false;
 
     QLineEdit* LibraryFolder_Edit = nullptr;
     QLineEdit* Search_Edit = nullptr;

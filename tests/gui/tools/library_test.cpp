@@ -339,6 +339,46 @@ TEST_F(LibraryTest, TheSearchMatchesWordsInAnyOrderOverNameAlgorithmAndTags) {
     }
 }
 
+// A click on a column's header sorts by it: names and banks by their numbers' values and
+// regardless of case, equal values by name, files that are no patch after every algorithm.
+TEST_F(LibraryTest, EachColumnSortsAsAMusicianReadsIt) {
+    writePatch(at("Bank 10/pad 2.KQ7"), 11);
+    writePatch(at("Bank 2/Pad 10.KQ7"), 0);
+    writePatch(at("Bank 2/Pad 9b.KQ7"), 11, 1);  // not the contents of "pad 2": its own tags
+    writePatch(at("Bank 10/Lead.KQ7"), 2);
+    writeBytes(at("Bank 2/Broken.KQ7"), "damaged");
+    auto form = openWindow();
+    LibraryTableModel& model = form->tableModel();
+    ASSERT_TRUE(model.setFavourite(model.rowOf(at("Bank 2/Pad 10.KQ7")), true));
+    ASSERT_TRUE(model.setTags(model.rowOf(at("Bank 10/Lead.KQ7")), {"b"}));
+    ASSERT_TRUE(model.setTags(model.rowOf(at("Bank 2/Pad 9b.KQ7")), {"A"}));
+    const struct {
+        LibraryTableModel::Column column;
+        Qt::SortOrder order;
+        QStringList shown;
+    } cases[] = {
+        {LibraryTableModel::Name, Qt::AscendingOrder,
+         {"Bank 2/Broken.KQ7", "Bank 10/Lead.KQ7", "Bank 10/pad 2.KQ7", "Bank 2/Pad 9b.KQ7", "Bank 2/Pad 10.KQ7"}},
+        {LibraryTableModel::Name, Qt::DescendingOrder,
+         {"Bank 2/Pad 10.KQ7", "Bank 2/Pad 9b.KQ7", "Bank 10/pad 2.KQ7", "Bank 10/Lead.KQ7", "Bank 2/Broken.KQ7"}},
+        {LibraryTableModel::Bank, Qt::AscendingOrder,
+         {"Bank 2/Broken.KQ7", "Bank 2/Pad 9b.KQ7", "Bank 2/Pad 10.KQ7", "Bank 10/Lead.KQ7", "Bank 10/pad 2.KQ7"}},
+        {LibraryTableModel::Algorithm, Qt::AscendingOrder,
+         {"Bank 2/Pad 10.KQ7", "Bank 10/Lead.KQ7", "Bank 10/pad 2.KQ7", "Bank 2/Pad 9b.KQ7", "Bank 2/Broken.KQ7"}},
+        {LibraryTableModel::Favourite, Qt::AscendingOrder,
+         {"Bank 2/Pad 10.KQ7", "Bank 2/Broken.KQ7", "Bank 10/Lead.KQ7", "Bank 10/pad 2.KQ7", "Bank 2/Pad 9b.KQ7"}},
+        {LibraryTableModel::Tags, Qt::AscendingOrder,
+         {"Bank 2/Broken.KQ7", "Bank 10/pad 2.KQ7", "Bank 2/Pad 10.KQ7", "Bank 2/Pad 9b.KQ7", "Bank 10/Lead.KQ7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.column));
+        form->table().sortByColumn(c.column, c.order);
+        QStringList expected;
+        for (const QString& name : c.shown) expected << at(name);
+        EXPECT_EQ(form->shownPaths().join('\n').toStdString(), expected.join('\n').toStdString());
+    }
+}
+
 // The window's own changes to files: refused names say why; nothing is deleted for good.
 TEST_F(LibraryTest, RenameDuplicateAndDeleteChangeTheFilesAndRefuseWithTheReason) {
     // The desktop's trash in the user's data folder.
