@@ -5,14 +5,17 @@
 // long the event loop was held at a time (the window paints and takes keys while it reads),
 // and worst_block_cpu_ms the UI thread's own CPU time in that worst interval (on a loaded
 // machine the gap also holds time the thread waited for a core). first_rows_ms is when
-// the first rows were shown. The folder is in the page cache after
-// the first run (warm).
+// the first rows were shown. Before the first run the folder is put out of the page cache
+// (the whole cache dropped when the benchmark may, as root; else each file's pages given
+// back): cold_ms is that first run, from creating the window to every row listed, and
+// cold_whole_cache 1 when the whole cache was dropped. The other runs are warm.
 // BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
 // Backspace: each changes the rows shown) to the list repainted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <memory>
 
@@ -69,6 +75,21 @@ const QString& libraryFolder() {
     return folder;
 }
 
+// Puts the folder out of the page cache; true when the whole cache (with the folders' own
+// entries) was dropped, false when only each file's pages were given back.
+bool dropFromCache(const QString& folder) {
+    sync();
+    if (QFile drop(QStringLiteral("/proc/sys/vm/drop_caches")); drop.open(QIODevice::WriteOnly) && drop.write("3\n") == 2) return true;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const int fd = ::open(QFile::encodeName(it.next()).constData(), O_RDONLY);
+        if (fd < 0) continue;
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+    return false;
+}
+
 void BM_LibraryScan10000(benchmark::State& state) {
     const QString folder = libraryFolder();
     kq7::testing::ScriptedPrompts prompts;
@@ -77,6 +98,8 @@ void BM_LibraryScan10000(benchmark::State& state) {
     double worstBlockAtRows = 0;
     double worstBlockCpu = 0;
     double firstRows = 0;
+    double coldMs = 0;
+    const bool wholeCache = dropFromCache(folder);
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
@@ -112,6 +135,7 @@ void BM_LibraryScan10000(benchmark::State& state) {
         }
         form.table().viewport()->repaint();
         tick.stop();
+        if (coldMs == 0) coldMs = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
         worstBlockCpu = std::max(worstBlockCpu, worstCpu);
         if (worst > worstBlock) {
             worstBlock = worst;
@@ -127,6 +151,8 @@ void BM_LibraryScan10000(benchmark::State& state) {
     state.counters["worst_block_at_rows"] = worstBlockAtRows;
     state.counters["worst_block_cpu_ms"] = worstBlockCpu;
     state.counters["first_rows_ms"] = firstRows;
+    state.counters["cold_ms"] = coldMs;
+    state.counters["cold_whole_cache"] = wholeCache ? 1 : 0;
 }
 BENCHMARK(BM_LibraryScan10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

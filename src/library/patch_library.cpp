@@ -5,7 +5,11 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <condition_variable>
 
 namespace kq7::library {
 
@@ -17,6 +21,13 @@ constexpr int kBatchEntries = 200;
 // The UI thread takes deliveries for this long at a time (at least one a turn, and no more
 // when the next would likely take it past this).
 constexpr int kDrainMs = 6;
+
+// Threads that read the files at once.
+constexpr int kReaders = 6;
+
+// The scan's threads give way to the UI thread: reading a warm folder is all CPU, and the
+// window must stay quick while it runs.
+void lowerThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10); }
 
 QString clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
@@ -100,19 +111,52 @@ void PatchLibrary::startScan(const QString& below) {
 }
 
 void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
+    lowerThreadPriority();
     QSet<QString> seen;
     QStringList folders;
-    QList<PatchEntry> batch;
     QString problem;
+
+    // The files are read by a few readers while this thread walks the folders: a folder not
+    // in the page cache costs one disk wait a file, and the disk serves several at once.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<QString> toRead;
+    bool walked = false;
+    QList<PatchEntry> batch;  // under `mutex`, as is `sinceBatch`
     QElapsedTimer sinceBatch;
     sinceBatch.start();
-    auto post = [&] {
+    const auto post = [&] {
         if (batch.isEmpty()) return;
         deliver({.generation = scan->generation, .batch = std::move(batch), .finished = false, .below = {}, .seen = {},
                  .folders = {}, .problem = {}});
         batch.clear();
         sinceBatch.restart();
     };
+    const auto read = [&] {
+        lowerThreadPriority();
+        for (;;) {
+            QString path;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return walked || !toRead.empty() || scan->cancel->load(); });
+                if (scan->cancel->load() || toRead.empty()) return;
+                path = std::move(toRead.front());
+                toRead.pop_front();
+            }
+            const auto known = scan->known.constFind(path);
+            if (known != scan->known.cend()) {
+                const QFileInfo info(path);
+                if (known->modified == info.lastModified() && known->size == info.size()) continue;
+            }
+            PatchEntry entry = readEntry(scan->root, path);
+            std::lock_guard lock(mutex);
+            batch.append(std::move(entry));
+            if (batch.size() >= kBatchEntries || sinceBatch.elapsed() >= kBatchMs) post();
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < kReaders; ++i) readers.emplace_back(read);
+
     const QFileInfo belowInfo(scan->below);
     if (!belowInfo.isDir() || !belowInfo.isReadable()) {
         if (scan->below == scan->root) {
@@ -123,8 +167,7 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
     } else {
         folders << scan->below;
         QDirIterator it(scan->below, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            if (scan->cancel->load()) return;
+        while (it.hasNext() && !scan->cancel->load()) {
             it.next();
             const QFileInfo info = it.fileInfo();
             if (info.isDir()) {
@@ -132,15 +175,22 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
                 continue;
             }
             if (!isPatchFileName(info.fileName())) continue;
-            const QString path = info.absoluteFilePath();
+            QString path = info.absoluteFilePath();
             seen.insert(path);
-            const auto known = scan->known.constFind(path);
-            if (known != scan->known.cend() && known->modified == info.lastModified() && known->size == info.size())
-                continue;
-            batch.append(readEntry(scan->root, path));
-            if (batch.size() >= kBatchEntries || sinceBatch.elapsed() >= kBatchMs) post();
+            {
+                std::lock_guard lock(mutex);
+                toRead.push_back(std::move(path));
+            }
+            wake.notify_one();
         }
     }
+    {
+        std::lock_guard lock(mutex);
+        walked = true;
+    }
+    wake.notify_all();
+    for (std::thread& reader : readers) reader.join();
+    if (scan->cancel->load()) return;
     post();
     deliver({.generation = scan->generation, .batch = {}, .finished = true, .below = scan->below, .seen = std::move(seen),
              .folders = std::move(folders), .problem = problem});
