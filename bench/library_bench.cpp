@@ -9,6 +9,9 @@
 // (the whole cache dropped when the benchmark may, as root; else each file's pages given
 // back): cold_ms is that first run, from creating the window to every row listed, and
 // cold_whole_cache 1 when the whole cache was dropped. The other runs are warm.
+// machine_stall_ms is the longest gap a loop that only reads the clock sees, for as long as
+// the scans took, while two lower-priority busy processes keep both cores busy as the
+// scan's own threads do: the floor under worst_block_ms on this machine.
 // BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
 // Backspace: each changes the rows shown) to the list repainted.
 #include <benchmark/benchmark.h>
@@ -30,6 +33,7 @@
 #include <memory>
 
 #include "files/record_file.h"
+#include "machine_load.h"
 #include "library/patch_library.h"
 #include "support/scripted_prompts.h"
 #include "tools/library_model.h"
@@ -100,6 +104,7 @@ void BM_LibraryScan10000(benchmark::State& state) {
     double firstRows = 0;
     double coldMs = 0;
     const bool wholeCache = dropFromCache(folder);
+    double scansMs = 0;
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
@@ -136,6 +141,7 @@ void BM_LibraryScan10000(benchmark::State& state) {
         form.table().viewport()->repaint();
         tick.stop();
         if (coldMs == 0) coldMs = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
+        scansMs += static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
         worstBlockCpu = std::max(worstBlockCpu, worstCpu);
         if (worst > worstBlock) {
             worstBlock = worst;
@@ -151,6 +157,10 @@ void BM_LibraryScan10000(benchmark::State& state) {
     state.counters["worst_block_at_rows"] = worstBlockAtRows;
     state.counters["worst_block_cpu_ms"] = worstBlockCpu;
     state.counters["first_rows_ms"] = firstRows;
+    {
+        const bench::BackgroundLoad load(2);
+        state.counters["machine_stall_ms"] = bench::machineStallMs(static_cast<int>(scansMs));
+    }
     state.counters["cold_ms"] = coldMs;
     state.counters["cold_whole_cache"] = wholeCache ? 1 : 0;
 }

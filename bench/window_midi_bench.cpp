@@ -6,7 +6,9 @@
 // OK in its editor window, while two lower-priority busy processes load the machine. A 1 ms
 // timer ticks throughout; worst_stall_ms is the longest gap between ticks from the port's
 // open to the end of its close, worst_busy_ms the most CPU time the UI thread spent within
-// one gap (the program's own part of a stall). BM_ProgressDuringPatchSend watches the progress bar during
+// one gap (the program's own part of a stall; but a virtual machine may count time its host
+// took from the thread as the thread's), machine_stall_ms the longest gap a loop that only
+// reads the clock sees under the same load just before (what no program can go below here). BM_ProgressDuringPatchSend watches the progress bar during
 // the same send; BM_IdleWakeupsWithJackServer counts the idle window's wakeups;
 // BM_LiveEditToWire and BM_LiveDragCoalesced measure live sending.
 #include <benchmark/benchmark.h>
@@ -52,6 +54,7 @@
 #include "protocol/typed_message.h"
 #include "tools/ex_edit_form.h"
 #include "tools/message_memo.h"
+#include "machine_load.h"
 #include "support/jack_recorder.h"
 #include "support/jack_server.h"
 #include "support/scripted_prompts.h"
@@ -60,6 +63,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace kq7;
+using bench::BackgroundLoad;
+using bench::machineStallMs;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -161,32 +166,6 @@ private:
 
     QTimer ticker_;
     std::vector<Tick> ticks_;
-};
-
-// Busy processes at a lower priority for as long as it lives: the load a musician's
-// machine has while the editor sends.
-class BackgroundLoad {
-public:
-    explicit BackgroundLoad(int processes) {
-        for (int i = 0; i < processes; ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                if (nice(10) == -1) _exit(1);
-                volatile unsigned long n = 0;
-                for (;;) n = n + 1;
-            }
-            if (pid > 0) pids_.push_back(pid);
-        }
-    }
-    ~BackgroundLoad() {
-        for (const pid_t pid : pids_) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-private:
-    std::vector<pid_t> pids_;
 };
 
 // Times a thread of this process went to sleep so far (its voluntary context switches):
@@ -299,6 +278,7 @@ void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
     if (!rig.ready || !rig.chooseRecorder(state)) return;
     rig.openAllBlocksPatch();
     const BackgroundLoad load(2);
+    const double machineStall = machineStallMs(4500);  // as long as the three sends
 
     StallWatch watch;
     double worst = 0, busy = 0, patchMs = 0;
@@ -316,6 +296,7 @@ void BM_EventLoopStallDuringPatchSendOverJack(benchmark::State& state) {
     if (!rig.recorder->waitFor(expected, 2000)) state.SkipWithError("the recorder did not get every message");
     state.counters["worst_stall_ms"] = worst;
     state.counters["worst_busy_ms"] = busy;
+    state.counters["machine_stall_ms"] = machineStall;
     state.counters["patch_ms"] = patchMs;
     state.counters["messages"] = rig.transport->sent;
 }
