@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,8 @@
 #include "midi/simulated_unit.h"
 #include "model/algorithms.h"
 #include "shell_fakes.h"
+#include "tools/library_model.h"
+#include "tools/library_window.h"
 #include "ui/prompts.h"
 
 namespace kq7::app::testing {
@@ -190,10 +193,25 @@ TEST_F(EnglishWalk, EveryWindowTabMenuAndListIsEnglishAndHasRoomForItsTexts) {
         expectRoomForTexts(*w, w->objectName());
     }
     EXPECT_GT(editorWindows, 0);
-    // The simulator window and the guide.
+    // The simulator window, the library (over a folder with a patch and a file that is
+    // none, so that a row shows its reason) and the guide.
+    const QString library = dir.filePath("library");
+    ASSERT_TRUE(QDir().mkpath(library));
+    QFile broken(QDir(library).filePath("Broken.KQ7"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("damaged");
+    broken.close();
+    kept->setLibraryFolder(library);
+    form->setLibraryDatabase(dir.filePath("library.sqlite"));
     form->SimulatorMonitorClick();
+    form->LibraryClick();
     form->ContensC1Click();
-    for (const char* name : {"SimulatorMonitor", "HelpWindow"}) {
+    ASSERT_NE(form->libraryWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->libraryWindow()->tableModel().rowCount() == 1; }, 5000));
+    const QModelIndex reason = form->libraryWindow()->tableModel().index(0, tools::LibraryTableModel::Algorithm);
+    texts.add("library row", reason.data().toString());
+    texts.add("library status", form->libraryWindow()->statusText());
+    for (const char* name : {"SimulatorMonitor", "TLibraryForm", "HelpWindow"}) {
         auto* w = form->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << name;
         texts.addWidget(w);
