@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <system_error>
 
 namespace kq7::library {
 
@@ -155,7 +156,11 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
         }
     };
     std::vector<std::thread> readers;
-    for (int i = 0; i < kReaders; ++i) readers.emplace_back(read);
+    try {
+        for (int i = 0; i < kReaders; ++i) readers.emplace_back(read);
+    } catch (const std::system_error&) {
+        // No more threads to be had: fewer readers, or this thread reads after its walk.
+    }
 
     const QFileInfo belowInfo(scan->below);
     if (!belowInfo.isDir() || !belowInfo.isReadable()) {
@@ -189,6 +194,7 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
         walked = true;
     }
     wake.notify_all();
+    read();  // what is left, beside the readers
     for (std::thread& reader : readers) reader.join();
     if (scan->cancel->load()) return;
     post();
