@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "files/atomic_file.h"
+#include "files/file_messages.h"
 #include "midi/midi_service.h"
 
 namespace kq7::cli {
@@ -112,14 +113,11 @@ bool parseInterval(const std::string& value, long& interval, std::ostream& err, 
 }
 
 std::vector<std::uint8_t> encodeMessages(const std::vector<Message>& messages, MessageFormat format) {
+    if (format == MessageFormat::Syx) return files::syxStream(messages);
     std::vector<std::uint8_t> bytes;
     for (const Message& m : messages) {
-        if (format == MessageFormat::Syx) {
-            bytes.insert(bytes.end(), m.begin(), m.end());
-        } else {
-            const std::string line = hexBytes(m) + '\n';
-            bytes.insert(bytes.end(), line.begin(), line.end());
-        }
+        const std::string line = hexBytes(m) + '\n';
+        bytes.insert(bytes.end(), line.begin(), line.end());
     }
     return bytes;
 }

@@ -42,8 +42,8 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
         return FileMessages{{std::move(all.messages)}};
     }
     const RecordKind kind = ext == ".KQU"   ? RecordKind::UserScale
-                                   : ext == ".KQM" ? RecordKind::MidiMap
-                                                   : RecordKind::Patch;
+                            : ext == ".KQM" ? RecordKind::MidiMap
+                                            : RecordKind::Patch;
     const ReadResult read = readRecordFile(path, kind);
     if (!read) {
         error = read.error;
@@ -82,6 +82,12 @@ std::optional<std::vector<FileMessage>> filesMessages(const std::vector<std::str
         all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
     }
     return all;
+}
+
+std::vector<std::uint8_t> syxStream(const std::vector<FileMessage>& messages) {
+    std::vector<std::uint8_t> bytes;
+    for (const FileMessage& m : messages) bytes.insert(bytes.end(), m.begin(), m.end());
+    return bytes;
 }
 
 }  // namespace kq7::files

@@ -30,4 +30,7 @@ std::optional<FileMessages> fileMessages(const std::string& path, std::string& e
 // file's reason, when one cannot be used.
 std::optional<std::vector<FileMessage>> filesMessages(const std::vector<std::string>& paths, std::string& error);
 
+// The messages one after the other, as a .syx file holds them.
+std::vector<std::uint8_t> syxStream(const std::vector<FileMessage>& messages);
+
 }  // namespace kq7::files

@@ -103,7 +103,7 @@ QVariant LibraryTableModel::data(const QModelIndex& index, int role) const {
         case Algorithm: return e.usable() ? r.algorithmCaption : e.problem;
         case Bank: return e.bank;
         case Modified: return role == Qt::DisplayRole ? QLocale().toString(e.modified, QLocale::ShortFormat) : QVariant();
-        case Tags: return role == Qt::DisplayRole ? r.marks.tags.join(QStringLiteral(", ")) : r.marks.tags.join(QStringLiteral(", "));
+        case Tags: return r.marks.tags.join(QStringLiteral(", "));
         default: return {};
         }
     case kPathRole: return e.path;

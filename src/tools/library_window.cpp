@@ -600,10 +600,12 @@ void TLibraryForm::ExportBankClick() {
         else
             unusable << QCoreApplication::translate("LibraryWindow", "%1: %2").arg(entry.name, entry.problem);
     }
-    const QString notWritten = QCoreApplication::translate("LibraryWindow", "No bank was written.");
+    const auto refuse = [this](const QString& why) {
+        prompts_.error(why + QStringLiteral("\n\n") + QCoreApplication::translate("LibraryWindow", "No bank was written."));
+    };
     if (!unusable.isEmpty()) {
-        prompts_.error(QCoreApplication::translate("LibraryWindow", "These patches cannot be used:") + QLatin1Char('\n') +
-                       unusable.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + notWritten);
+        refuse(QCoreApplication::translate("LibraryWindow", "These patches cannot be used:") + QLatin1Char('\n') +
+               unusable.join(QLatin1Char('\n')));
         return;
     }
     // The patches are read before the name is asked: a file that went bad since the list
@@ -611,11 +613,9 @@ void TLibraryForm::ExportBankClick() {
     std::string error;
     const auto messages = files::filesMessages(paths, error);
     if (!messages) {
-        prompts_.error(QString::fromStdString(error) + QStringLiteral("\n\n") + notWritten);
+        refuse(QString::fromStdString(error));
         return;
     }
-    std::vector<std::uint8_t> bytes;
-    for (const files::FileMessage& message : *messages) bytes.insert(bytes.end(), message.begin(), message.end());
 
     const library::PatchEntry& first = model_->row(rows.front()).entry;
     const QString suggested = rows.size() == 1 ? first.name : first.bank.isEmpty() ? QStringLiteral("Bank") : QFileInfo(first.bank).fileName();
@@ -624,8 +624,8 @@ void TLibraryForm::ExportBankClick() {
                    .fileName = suggested + QStringLiteral(".syx"),
                    .defaultSuffix = QStringLiteral("syx")});
     if (target.isEmpty()) return;
-    if (const auto failed = files::writeFileAtomically(target.toStdString(), bytes)) {
-        prompts_.error(QString::fromStdString(*failed) + QStringLiteral("\n\n") + notWritten);
+    if (const auto failed = files::writeFileAtomically(target.toStdString(), files::syxStream(*messages))) {
+        refuse(QString::fromStdString(*failed));
         return;
     }
     actionNote_ = QCoreApplication::translate("LibraryWindow", "Bank exported: %1 (patches: %2)")
