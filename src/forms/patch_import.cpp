@@ -34,6 +34,8 @@ struct SlotControls {
     std::vector<TableControl> controls;
     std::array<const Control*, model::kStoreSlots> bySlot{};
     ParameterStore defaults;
+    // A control kept in several slots: each earlier copy and the slot it is read from.
+    std::vector<std::pair<int, int>> copies;
 };
 
 const SlotControls& slotControls(int type) {
@@ -48,6 +50,9 @@ const SlotControls& slotControls(int type) {
                 for (const auto& c : s.controls)
                     if (c.row.name == e.control) s.bySlot[static_cast<std::size_t>(e.slot)] = &c.row;
             s.defaults = windowDefaults(t).value_or(ParameterStore{});
+            const auto map = model::slotMap(t);
+            for (const auto& e : map)
+                if (!model::isReadSlot(map, e)) s.copies.emplace_back(e.slot, model::slotOf(map, e.control));
         }
         return a;
     }();
@@ -295,7 +300,6 @@ enum class Misfit {
 ImportedPatch importPatch(const PatchMessages& p, std::vector<std::pair<std::size_t, Misfit>>& misfits) {
     const SlotControls& controls = slotControls(p.type);
     const MapPlan& plan = model::algorithmPlan(p.type);
-    const auto map = model::slotMap(p.type);
 
     // Each message by itself: the rows at its address that can send it.
     std::vector<std::vector<std::pair<const PlannedRow*, Setting>>> fits(p.messages.size());
@@ -370,10 +374,9 @@ ImportedPatch importPatch(const PatchMessages& p, std::vector<std::pair<std::siz
 
     ImportedPatch patch{.algorithmType = p.type, .store = result->windowStore()};
     // A control kept in several slots is written to all of them, as a capture does.
-    for (const auto& e : map)
-        if (!model::isReadSlot(map, e)) patch.store.set(e.slot, patch.store.get(model::slotOf(map, e.control)));
+    for (const auto& [copy, read] : controls.copies) patch.store.set(copy, patch.store.get(read));
     for (const ShownValue& v : shownValues(p.type, patch.store))
-        if (!result->known(model::slotOf(map, v.name))) patch.defaulted.push_back(controlName(v));
+        if (!result->known(v.slot)) patch.defaulted.push_back(controlName(v));
     return patch;
 }
 

@@ -1,9 +1,11 @@
 #include "forms/patch_values.h"
 
 #include <algorithm>
+#include <array>
 
 #include "forms/switched_captions.h"
 #include "forms/windows.h"
+#include "model/algorithms.h"
 #include "model/slot_maps.h"
 
 namespace kq7::forms {
@@ -97,25 +99,67 @@ std::string captionOf(std::span<const TableControl> controls, const TableControl
     return shown;
 }
 
-std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
-    std::vector<ShownValue> out;
+namespace {
+
+// What shownValues reads of each control that shows a slot, worked out once per algorithm:
+// the slot, the tab and caption as shown, and for a caption a type list switches, that
+// list's slot.
+struct ShownControl {
+    const TableControl* control;
+    int slot;
+    std::optional<int> typeSlot;  // none: the caption is fixed
+    std::string tab;
+    std::string caption;
+};
+
+struct ShownPlan {
+    std::vector<TableControl> controls;
+    std::vector<ShownControl> shown;
+};
+
+ShownPlan planOf(int algorithmType) {
+    ShownPlan plan;
     const WindowTable* table = windowTable(algorithmType);
-    if (!table) return out;
+    if (!table) return plan;
     const auto map = model::slotMap(algorithmType);
-    const auto controls = tableControls(*table);
-    for (const auto& c : controls) {
+    plan.controls = tableControls(*table);
+    for (const auto& c : plan.controls) {
         const int slot = model::slotOf(map, c.row.name);
         if (slot < 0) continue;
         // A slot with two lists holds the full list's index: the full list names it.
         if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
-        std::string caption = captionOf(controls, c);
-        if (c.tab->typeSwitch == TypeSwitch::CompLimit)  // captions by the type, as a load sets them
-            caption = std::string(
-                compLimitBarCaption(c.row.name, store.get(model::slotOf(map, c.tab->typeCombo)), caption));
-        const int held = heldValue(c.row, store.get(slot));
-        const bool noItem = held < 0 && (c.row.kind == Kind::Combo || c.row.kind == Kind::Radio);
-        out.push_back({shownCaption(c.tab->caption), std::move(caption), c.row.name,
-                       noItem ? std::string() : shownText(c.row, held)});
+        std::optional<int> typeSlot;
+        if (c.tab->typeSwitch == TypeSwitch::CompLimit) typeSlot = model::slotOf(map, c.tab->typeCombo);
+        plan.shown.push_back({&c, slot, typeSlot, shownCaption(c.tab->caption), captionOf(plan.controls, c)});
+    }
+    return plan;
+}
+
+const ShownPlan& shownPlan(int algorithmType) {
+    static const std::array<ShownPlan, model::kAlgorithmCount> plans = [] {
+        std::array<ShownPlan, model::kAlgorithmCount> all;
+        for (int t = 0; t < model::kAlgorithmCount; ++t) all[static_cast<std::size_t>(t)] = planOf(t);
+        return all;
+    }();
+    static const ShownPlan none;
+    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return none;
+    return plans[static_cast<std::size_t>(algorithmType)];
+}
+
+}  // namespace
+
+std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
+    std::vector<ShownValue> out;
+    const ShownPlan& plan = shownPlan(algorithmType);
+    out.reserve(plan.shown.size());
+    for (const ShownControl& s : plan.shown) {
+        const Control& row = s.control->row;
+        std::string caption = s.typeSlot  // captions by the type, as a load sets them
+                                  ? std::string(compLimitBarCaption(row.name, store.get(*s.typeSlot), s.caption))
+                                  : s.caption;
+        const int held = heldValue(row, store.get(s.slot));
+        const bool noItem = held < 0 && (row.kind == Kind::Combo || row.kind == Kind::Radio);
+        out.push_back({s.tab, std::move(caption), row.name, noItem ? std::string() : shownText(row, held), s.slot});
     }
     return out;
 }

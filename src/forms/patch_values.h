@@ -48,6 +48,7 @@ struct ShownValue {
     std::string caption;  // control caption (captionOf)
     std::string_view name;  // control name
     std::string text;
+    int slot;  // the store slot it shows
 };
 
 // Every parameter control of the algorithm's window in tab order with what it shows once
