@@ -12,6 +12,9 @@
 // machine_stall_ms is the longest gap a loop that only reads the clock sees, for as long as
 // the scans took, while two lower-priority busy processes keep both cores busy as the
 // scan's own threads do: the floor under worst_block_ms on this machine.
+// worst_event_ms is the longest single event handler on the UI thread during the scans
+// (its receiver and event type in the label), worst_event_cpu_ms that handler's own CPU
+// time; first_paint_ms the longest expose, the window's first paint with its fonts.
 // BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
 // Backspace: each changes the rows shown) to the list repainted.
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -32,6 +36,7 @@
 #include <ctime>
 #include <memory>
 
+#include "event_timing.h"
 #include "files/record_file.h"
 #include "machine_load.h"
 #include "library/patch_library.h"
@@ -105,6 +110,9 @@ void BM_LibraryScan10000(benchmark::State& state) {
     double coldMs = 0;
     const bool wholeCache = dropFromCache(folder);
     double scansMs = 0;
+    bench::TimedApplication::Longest worstEvent;
+    double firstPaint = 0;
+    auto* const app = bench::TimedApplication::running();
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
@@ -118,28 +126,36 @@ void BM_LibraryScan10000(benchmark::State& state) {
         double worstCpu = 0;
         int worstAt = 0;
         double cpuAtTick = threadCpuMs();
+        if (app) app->reset();
+        // The event loop as the program runs it (waiting for events, not spinning), until
+        // every row is listed; a 1 ms timer ticks throughout.
+        QEventLoop loop;
+        double first = 0;
         QTimer tick;
         tick.setInterval(1);
         QObject::connect(&tick, &QTimer::timeout, [&] {
             const double gap = static_cast<double>(sinceTick.nsecsElapsed()) / 1e6;
             const double cpu = threadCpuMs();
+            const int rows = form.tableModel().rowCount();
             if (gap > worst) {
                 worst = gap;
-                worstAt = form.tableModel().rowCount();
+                worstAt = rows;
             }
             worstCpu = std::max(worstCpu, cpu - cpuAtTick);
             cpuAtTick = cpu;
             sinceTick.restart();
+            if (first == 0 && rows > 0) first = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
+            if (!form.library().scanning() && rows >= kPatches) loop.quit();
         });
         sinceTick.start();
         tick.start();
-        double first = 0;
-        while (form.library().scanning() || form.tableModel().rowCount() < kPatches) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (first == 0 && form.tableModel().rowCount() > 0) first = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
-        }
+        loop.exec();
         form.table().viewport()->repaint();
         tick.stop();
+        if (app) {
+            if (app->longest().wallMs > worstEvent.wallMs) worstEvent = app->longest();
+            firstPaint = std::max(firstPaint, app->longestExpose().wallMs);
+        }
         if (coldMs == 0) coldMs = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
         scansMs += static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
         worstBlockCpu = std::max(worstBlockCpu, worstCpu);
@@ -157,6 +173,10 @@ void BM_LibraryScan10000(benchmark::State& state) {
     state.counters["worst_block_at_rows"] = worstBlockAtRows;
     state.counters["worst_block_cpu_ms"] = worstBlockCpu;
     state.counters["first_rows_ms"] = firstRows;
+    state.counters["worst_event_ms"] = worstEvent.wallMs;
+    state.counters["worst_event_cpu_ms"] = worstEvent.cpuMs;
+    state.counters["first_paint_ms"] = firstPaint;
+    state.SetLabel(worstEvent.what.toStdString());
     {
         const bench::BackgroundLoad load(2);
         state.counters["machine_stall_ms"] = bench::machineStallMs(static_cast<int>(scansMs));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <vector>
 
+#include "event_timing.h"
 #include "protocol/typed_message.h"
 #include "model/transmit.h"
 #include "tools/decoded_view.h"
@@ -80,7 +81,7 @@ BENCHMARK(BM_DecodedViewOf10000Messages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kq7::bench::TimedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,7 +18,7 @@ namespace {
 
 // A batch goes to the UI thread at least this often, so the list grows while it is read.
 constexpr int kBatchMs = 12;
-constexpr int kBatchEntries = 200;
+constexpr int kBatchEntries = 64;
 // The UI thread takes deliveries for this long at a time (at least one a turn, and no more
 // when the next would likely take it past this).
 constexpr int kDrainMs = 6;
@@ -123,12 +123,13 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
     std::condition_variable wake;
     std::deque<QString> toRead;
     bool walked = false;
+    qsizetype listed = 0;  // under `mutex`
     QList<PatchEntry> batch;  // under `mutex`, as is `sinceBatch`
     QElapsedTimer sinceBatch;
     sinceBatch.start();
     const auto post = [&] {
         if (batch.isEmpty()) return;
-        deliver({.generation = scan->generation, .batch = std::move(batch), .finished = false, .below = {}, .seen = {},
+        deliver({.generation = scan->generation, .batch = std::move(batch), .listed = listed, .finished = false, .below = {}, .seen = {},
                  .folders = {}, .problem = {}});
         batch.clear();
         sinceBatch.restart();
@@ -185,6 +186,7 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
             {
                 std::lock_guard lock(mutex);
                 toRead.push_back(std::move(path));
+                ++listed;
             }
             wake.notify_one();
         }
@@ -198,7 +200,7 @@ void PatchLibrary::runScan(std::shared_ptr<Scan> scan) {
     for (std::thread& reader : readers) reader.join();
     if (scan->cancel->load()) return;
     post();
-    deliver({.generation = scan->generation, .batch = {}, .finished = true, .below = scan->below, .seen = std::move(seen),
+    deliver({.generation = scan->generation, .batch = {}, .listed = listed, .finished = true, .below = scan->below, .seen = std::move(seen),
              .folders = std::move(folders), .problem = problem});
 }
 
@@ -236,13 +238,17 @@ void PatchLibrary::drain() {
         if (delivery.finished)
             finishScan(delivery.generation, delivery.below, delivery.seen, delivery.folders, delivery.problem);
         else
-            takeBatch(delivery.generation, delivery.batch);
+            takeBatch(delivery.generation, delivery.batch, delivery.listed);
         lastNs = std::max<qint64>(slice.nsecsElapsed() - before, 1);
     }
 }
 
-void PatchLibrary::takeBatch(int generation, const QList<PatchEntry>& batch) {
+void PatchLibrary::takeBatch(int generation, const QList<PatchEntry>& batch, qsizetype listed) {
     if (generation != generation_) return;
+    if (listed > entries_.capacity()) {
+        entries_.reserve(listed);
+        Q_EMIT entriesExpected(listed);
+    }
     for (const PatchEntry& entry : batch) entries_.insert(entry.path, entry);
     Q_EMIT entriesFound(batch);
 }

@@ -42,6 +42,9 @@ Q_SIGNALS:
     // New files, and files whose contents changed (same path).
     void entriesFound(const QList<kq7::library::PatchEntry>& entries);
     void entriesGone(const QStringList& paths);
+    // A scan has listed this many files so far: room for them can be made while the list
+    // is still short, not in one long step when it fills up.
+    void entriesExpected(qsizetype count);
     void scanFinished();
     // The folder cannot be made, read or has gone; empty once it can be read again.
     void folderProblemChanged(const QString& problem);
@@ -52,6 +55,7 @@ private:
     struct Delivery {
         int generation = 0;
         QList<PatchEntry> batch;
+        qsizetype listed = 0;  // files the scan has listed so far
         bool finished = false;
         QString below;
         QSet<QString> seen;
@@ -63,7 +67,7 @@ private:
     void drain();
     void startScan(const QString& below);
     void runScan(std::shared_ptr<Scan> scan);
-    void takeBatch(int generation, const QList<PatchEntry>& batch);
+    void takeBatch(int generation, const QList<PatchEntry>& batch, qsizetype listed);
     void finishScan(int generation, const QString& below, const QSet<QString>& seen, const QStringList& folders,
                     const QString& problem);
     void setProblem(const QString& problem);

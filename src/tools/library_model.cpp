@@ -176,6 +176,12 @@ void LibraryTableModel::reindexFrom(int first) {
     for (int i = first; i < rowCount(); ++i) index_.insert(rows_[static_cast<std::size_t>(i)].entry.path, i);
 }
 
+void LibraryTableModel::reserve(qsizetype rows) {
+    if (rows <= static_cast<qsizetype>(rows_.capacity())) return;
+    rows_.reserve(static_cast<std::size_t>(rows));
+    index_.reserve(rows);
+}
+
 void LibraryTableModel::addOrUpdate(const QList<library::PatchEntry>& entries) {
     std::vector<Row> added;
     for (const library::PatchEntry& entry : entries) {

@@ -48,6 +48,8 @@ public:
     int unusableCount() const { return unusable_; }
 
     void addOrUpdate(const QList<library::PatchEntry>& entries);
+    // Room for this many rows in all.
+    void reserve(qsizetype rows);
     void remove(const QStringList& paths);
     void clear();
     bool setFavourite(int r, bool favourite);

@@ -81,6 +81,7 @@ TLibraryForm::TLibraryForm(ui::Prompts& prompts, LibraryActions actions, const Q
 
     connect(library_, &library::PatchLibrary::entriesFound, model_, &LibraryTableModel::addOrUpdate);
     connect(library_, &library::PatchLibrary::entriesGone, model_, &LibraryTableModel::remove);
+    connect(library_, &library::PatchLibrary::entriesExpected, model_, &LibraryTableModel::reserve);
     connect(library_, &library::PatchLibrary::scanStarted, this, &TLibraryForm::scheduleStatus);
     connect(library_, &library::PatchLibrary::scanFinished, this, [this] {
         // A database made anew learns every file the folder holds.
