@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QString>
 
-#include <algorithm>
 #include <ctime>
 
 namespace kq7::bench {

@@ -31,7 +31,6 @@ using Slots = std::bitset<model::kStoreSlots>;
 
 // The control each slot of an algorithm's store mirrors, for the values it can hold.
 struct SlotControls {
-    std::vector<TableControl> controls;
     std::array<const Control*, model::kStoreSlots> bySlot{};
     ParameterStore defaults;
     // A control kept in several slots: each earlier copy and the slot it is read from.
@@ -43,11 +42,9 @@ const SlotControls& slotControls(int type) {
         std::array<SlotControls, model::kAlgorithmCount> a;
         for (int t = 0; t < model::kAlgorithmCount; ++t) {
             SlotControls& s = a[static_cast<std::size_t>(t)];
-            const WindowTable* table = windowTable(t);
-            if (!table) continue;
-            s.controls = tableControls(*table);
+            if (!windowTable(t)) continue;
             for (const auto& e : model::slotMap(t))
-                for (const auto& c : s.controls)
+                for (const auto& c : windowControls(t))
                     if (c.row.name == e.control) s.bySlot[static_cast<std::size_t>(e.slot)] = &c.row;
             s.defaults = windowDefaults(t).value_or(ParameterStore{});
             const auto map = model::slotMap(t);

@@ -10,10 +10,20 @@
 
 namespace kq7::forms {
 
+std::span<const TableControl> windowControls(int algorithmType) {
+    static const std::array<std::vector<TableControl>, model::kAlgorithmCount> all = [] {
+        std::array<std::vector<TableControl>, model::kAlgorithmCount> a;
+        for (int t = 0; t < model::kAlgorithmCount; ++t)
+            if (const WindowTable* table = windowTable(t)) a[static_cast<std::size_t>(t)] = tableControls(*table);
+        return a;
+    }();
+    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return {};
+    return all[static_cast<std::size_t>(algorithmType)];
+}
+
 std::optional<model::ParameterStore> windowDefaults(int algorithmType) {
-    const WindowTable* table = windowTable(algorithmType);
-    if (!table) return std::nullopt;
-    const auto controls = tableControls(*table);
+    if (!windowTable(algorithmType)) return std::nullopt;
+    const auto controls = windowControls(algorithmType);
     model::ParameterStore store;
     for (const auto& entry : model::slotMap(algorithmType))
         for (const auto& c : controls)
@@ -112,37 +122,29 @@ struct ShownControl {
     std::string caption;
 };
 
-struct ShownPlan {
-    std::vector<TableControl> controls;
-    std::vector<ShownControl> shown;
-};
-
-ShownPlan planOf(int algorithmType) {
-    ShownPlan plan;
-    const WindowTable* table = windowTable(algorithmType);
-    if (!table) return plan;
+std::vector<ShownControl> planOf(int algorithmType) {
+    std::vector<ShownControl> plan;
     const auto map = model::slotMap(algorithmType);
-    plan.controls = tableControls(*table);
-    for (const auto& c : plan.controls) {
+    const auto controls = windowControls(algorithmType);
+    for (const auto& c : controls) {
         const int slot = model::slotOf(map, c.row.name);
         if (slot < 0) continue;
         // A slot with two lists holds the full list's index: the full list names it.
         if (std::any_of(map.begin(), map.end(), [&](const auto& e) { return e.alternate == c.row.name; })) continue;
         std::optional<int> typeSlot;
         if (c.tab->typeSwitch == TypeSwitch::CompLimit) typeSlot = model::slotOf(map, c.tab->typeCombo);
-        plan.shown.push_back({&c, slot, typeSlot, shownCaption(c.tab->caption), captionOf(plan.controls, c)});
+        plan.push_back({&c, slot, typeSlot, shownCaption(c.tab->caption), captionOf(controls, c)});
     }
     return plan;
 }
 
-const ShownPlan& shownPlan(int algorithmType) {
-    static const std::array<ShownPlan, model::kAlgorithmCount> plans = [] {
-        std::array<ShownPlan, model::kAlgorithmCount> all;
+std::span<const ShownControl> shownPlan(int algorithmType) {
+    static const std::array<std::vector<ShownControl>, model::kAlgorithmCount> plans = [] {
+        std::array<std::vector<ShownControl>, model::kAlgorithmCount> all;
         for (int t = 0; t < model::kAlgorithmCount; ++t) all[static_cast<std::size_t>(t)] = planOf(t);
         return all;
     }();
-    static const ShownPlan none;
-    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return none;
+    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return {};
     return plans[static_cast<std::size_t>(algorithmType)];
 }
 
@@ -150,9 +152,9 @@ const ShownPlan& shownPlan(int algorithmType) {
 
 std::vector<ShownValue> shownValues(int algorithmType, const model::ParameterStore& store) {
     std::vector<ShownValue> out;
-    const ShownPlan& plan = shownPlan(algorithmType);
-    out.reserve(plan.shown.size());
-    for (const ShownControl& s : plan.shown) {
+    const auto plan = shownPlan(algorithmType);
+    out.reserve(plan.size());
+    for (const ShownControl& s : plan) {
         const Control& row = s.control->row;
         std::string caption = s.typeSlot  // captions by the type, as a load sets them
                                   ? std::string(compLimitBarCaption(row.name, store.get(*s.typeSlot), s.caption))

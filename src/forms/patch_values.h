@@ -14,6 +14,10 @@
 
 namespace kq7::forms {
 
+// The parameter controls of the algorithm's window (tableControls of its table), made once
+// and kept. Empty without a registered window.
+std::span<const TableControl> windowControls(int algorithmType);
+
 // The store a freshly created window of `algorithmType` captures: every slot of its slot
 // map at its control's default, every other slot 0. Nothing without a registered window.
 std::optional<model::ParameterStore> windowDefaults(int algorithmType);
