@@ -13,10 +13,18 @@
 // the scans took, while two lower-priority busy processes keep both cores busy as the
 // scan's own threads do: the floor under worst_block_ms on this machine.
 // worst_event_ms is the longest single event handler on the UI thread during the scans
-// (its receiver and event type in the label), worst_event_cpu_ms that handler's own CPU
-// time; first_paint_ms the longest expose, the window's first paint with its fonts.
+// (its receiver and event type in the label), worst_event_cpu_ms that handler's CPU
+// clock; first_paint_ms the longest expose, the window's first paint with its fonts.
+// worst_event_running_ms is the longest any single handler ran the program's own code
+// (event_timing.h: time the machine held the thread or spent in its kernel left out; -1
+// where perf events are not to be had), its handler second in the label. Under the same
+// load, machine_unit_worst_running_ms is the longest the same measure gives one fixed piece
+// of work whose median is machine_unit_running_ms (about 3 ms, a paint of the list): what
+// the machine alone adds to worst_event_running_ms.
 // BM_LibraryFilterKeystroke10000: one key typed into the search box (a letter, then
 // Backspace: each changes the rows shown) to the list repainted.
+// BM_LibraryRepaint10000: the visible part of the list over 10,000 patches painted once,
+// as a scan does after each batch of rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -111,6 +119,7 @@ void BM_LibraryScan10000(benchmark::State& state) {
     const bool wholeCache = dropFromCache(folder);
     double scansMs = 0;
     bench::TimedApplication::Longest worstEvent;
+    bench::TimedApplication::Longest worstRunning;
     double firstPaint = 0;
     auto* const app = bench::TimedApplication::running();
     for (auto _ : state) {
@@ -154,6 +163,7 @@ void BM_LibraryScan10000(benchmark::State& state) {
         tick.stop();
         if (app) {
             if (app->longest().wallMs > worstEvent.wallMs) worstEvent = app->longest();
+            if (app->longestRunning().runningMs > worstRunning.runningMs) worstRunning = app->longestRunning();
             firstPaint = std::max(firstPaint, app->longestExpose().wallMs);
         }
         if (coldMs == 0) coldMs = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
@@ -176,10 +186,16 @@ void BM_LibraryScan10000(benchmark::State& state) {
     state.counters["worst_event_ms"] = worstEvent.wallMs;
     state.counters["worst_event_cpu_ms"] = worstEvent.cpuMs;
     state.counters["first_paint_ms"] = firstPaint;
-    state.SetLabel(worstEvent.what.toStdString());
+    state.counters["worst_event_running_ms"] = app && app->runningKnown() ? worstRunning.runningMs : -1;
+    state.SetLabel((worstEvent.what + QStringLiteral("; running: ") + worstRunning.what +
+                    (app && app->samplesLost() ? QStringLiteral(" (samples lost)") : QString()))
+                       .toStdString());
     {
         const bench::BackgroundLoad load(2);
         state.counters["machine_stall_ms"] = bench::machineStallMs(static_cast<int>(scansMs));
+        const bench::MachineUnit unit = bench::machineUnitRunning(static_cast<int>(scansMs));
+        state.counters["machine_unit_running_ms"] = unit.medianMs;
+        state.counters["machine_unit_worst_running_ms"] = unit.worstMs;
     }
     state.counters["cold_ms"] = coldMs;
     state.counters["cold_whole_cache"] = wholeCache ? 1 : 0;
@@ -208,5 +224,18 @@ void BM_LibraryFilterKeystroke10000(benchmark::State& state) {
     state.counters["rows_shown_after_m"] = static_cast<double>(form.shownPaths().size());
 }
 BENCHMARK(BM_LibraryFilterKeystroke10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LibraryRepaint10000(benchmark::State& state) {
+    const QString folder = libraryFolder();
+    kq7::testing::ScriptedPrompts prompts;
+    QTemporaryDir data;
+    tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
+    form.resize(900, 560);
+    form.show();
+    form.setFolder(folder);
+    while (form.library().scanning() || form.tableModel().rowCount() < kPatches) QApplication::processEvents();
+    for (auto _ : state) form.table().viewport()->repaint();
+}
+BENCHMARK(BM_LibraryRepaint10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

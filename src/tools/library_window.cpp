@@ -33,6 +33,7 @@
 #include "library/library_database.h"
 #include "library/patch_library.h"
 #include "model/algorithms.h"
+#include "tools/library_cells.h"
 #include "tools/library_model.h"
 #include "ui/prompts.h"
 #include "ui/qt_text.h"
@@ -163,6 +164,7 @@ void TLibraryForm::buildWidgets() {
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("Patch_Table"));
     table_->setModel(filter_);
+    table_->setItemDelegate(new LibraryCellDelegate(table_));
     table_->setSortingEnabled(true);
     table_->sortByColumn(LibraryTableModel::Name, Qt::AscendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

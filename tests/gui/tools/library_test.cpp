@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +303,41 @@ TEST_F(LibraryTest, FilesThatAreNoPatchesAreListedGreyedWithTheirReason) {
     EXPECT_TRUE(processEventsUntil([&] { return form->shownPaths() == QStringList{at("Back.KQ7")}; }, 5000))
         << form->shownPaths().join(", ").toStdString();
     EXPECT_TRUE(form->noticeText().isEmpty()) << form->noticeText().toStdString();
+}
+
+// The list keeps its cells' texts laid out; what it draws is what the style draws: names
+// cut short with "…" to their column, greyed and italic reasons, the selected row's colours,
+// the centred star, and a name that looks like markup shown as it is.
+TEST_F(LibraryTest, TheListDrawsItsCellsAsTheStyleDoes) {
+    writePatch(at("Bank A/A name far too long to be shown whole in its column of the list.KQ7"), 3);
+    writePatch(at("Bank A/<i>Not italic & more.KQ7"), 5);
+    writePatch(at("Bank B/Pad 2.KQ7"), 7);
+    writeBytes(at("Bank B/Damaged.KQ7"), QByteArray(10, '\0'));
+    auto form = openWindow();
+    LibraryTableModel& model = form->tableModel();
+    ASSERT_TRUE(model.setFavourite(model.rowOf(at("Bank B/Pad 2.KQ7")), true));
+    ASSERT_TRUE(form->selectPath(at("Bank A/<i>Not italic & more.KQ7")));
+    QTableView& table = form->table();
+    const auto grab = [&] {
+        table.viewport()->repaint();
+        return table.viewport()->grab().toImage();
+    };
+    const QImage ours = grab();
+    QAbstractItemDelegate* kept = table.itemDelegate();
+    QStyledItemDelegate plain;
+    table.setItemDelegate(&plain);
+    const QImage styles = grab();
+    table.setItemDelegate(kept);
+    EXPECT_EQ(ours, styles);
+    // Drawn again from what it keeps, and after the columns change width.
+    EXPECT_EQ(grab(), styles);
+    table.horizontalHeader()->resizeSection(LibraryTableModel::Name, 90);
+    const QImage narrowOurs = grab();
+    table.setItemDelegate(&plain);
+    const QImage narrowStyles = grab();
+    table.setItemDelegate(kept);
+    EXPECT_EQ(narrowOurs, narrowStyles);
+    EXPECT_NE(narrowOurs, ours);
 }
 
 // What is typed in the search box and the algorithm list narrow the rows.
