@@ -202,15 +202,23 @@ void BM_LibraryScan10000(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryScan10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_LibraryFilterKeystroke10000(benchmark::State& state) {
-    const QString folder = libraryFolder();
+// The window shown over the folder, every row listed.
+struct ListedWindow {
     kq7::testing::ScriptedPrompts prompts;
     QTemporaryDir data;
-    tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
-    form.resize(900, 560);
-    form.show();
-    form.setFolder(folder);
-    while (form.library().scanning() || form.tableModel().rowCount() < kPatches) QApplication::processEvents();
+    tools::TLibraryForm form{prompts, {}, data.filePath(QStringLiteral("library.sqlite"))};
+
+    ListedWindow() {
+        form.resize(900, 560);
+        form.show();
+        form.setFolder(libraryFolder());
+        while (form.library().scanning() || form.tableModel().rowCount() < kPatches) QApplication::processEvents();
+    }
+};
+
+void BM_LibraryFilterKeystroke10000(benchmark::State& state) {
+    ListedWindow window;
+    tools::TLibraryForm& form = window.form;
     auto* search = form.findChild<QLineEdit*>(QStringLiteral("Search_Edit"));
     QTest::keyClicks(search, QStringLiteral("war"));
     QApplication::processEvents();
@@ -226,15 +234,8 @@ void BM_LibraryFilterKeystroke10000(benchmark::State& state) {
 BENCHMARK(BM_LibraryFilterKeystroke10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LibraryRepaint10000(benchmark::State& state) {
-    const QString folder = libraryFolder();
-    kq7::testing::ScriptedPrompts prompts;
-    QTemporaryDir data;
-    tools::TLibraryForm form(prompts, {}, data.filePath(QStringLiteral("library.sqlite")));
-    form.resize(900, 560);
-    form.show();
-    form.setFolder(folder);
-    while (form.library().scanning() || form.tableModel().rowCount() < kPatches) QApplication::processEvents();
-    for (auto _ : state) form.table().viewport()->repaint();
+    ListedWindow window;
+    for (auto _ : state) window.form.table().viewport()->repaint();
 }
 BENCHMARK(BM_LibraryRepaint10000)->Unit(benchmark::kMillisecond);
 
