@@ -35,7 +35,7 @@ private:
     int fontIndex(const QFont& font) const;
 
     mutable QList<QFont> fonts_;  // a couple: the list's own and its italic
-    mutable QCache<Layout, QStaticText> laidOut_{4096};
+    mutable QCache<Layout, QStaticText> laidOut_{1024};  // a few screens of the list
 };
 
 }  // namespace kq7::tools
