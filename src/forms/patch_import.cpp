@@ -29,9 +29,10 @@ using model::PlannedRow;
 using model::Truth;
 using Slots = std::bitset<model::kStoreSlots>;
 
-// The control each slot of an algorithm's store mirrors, for the values it can hold.
+// What the import needs of each algorithm's window: the control each slot of its store
+// mirrors, its defaults, and the copies of a control kept in several slots.
 struct SlotControls {
-    std::array<const Control*, model::kStoreSlots> bySlot{};
+    const ControlsBySlot* bySlot = nullptr;
     ParameterStore defaults;
     // A control kept in several slots: each earlier copy and the slot it is read from.
     std::vector<std::pair<int, int>> copies;
@@ -42,10 +43,8 @@ const SlotControls& slotControls(int type) {
         std::array<SlotControls, model::kAlgorithmCount> a;
         for (int t = 0; t < model::kAlgorithmCount; ++t) {
             SlotControls& s = a[static_cast<std::size_t>(t)];
+            s.bySlot = &windowSlotControls(t);
             if (!windowTable(t)) continue;
-            for (const auto& e : model::slotMap(t))
-                for (const auto& c : windowControls(t))
-                    if (c.row.name == e.control) s.bySlot[static_cast<std::size_t>(e.slot)] = &c.row;
             s.defaults = windowDefaults(t).value_or(ParameterStore{});
             const auto map = model::slotMap(t);
             for (const auto& e : map)
@@ -60,7 +59,7 @@ const SlotControls& slotControls(int type) {
 // mirrors keeps anything).
 bool holdable(const SlotControls& controls, int slot, std::int32_t raw) {
     if (!ParameterStore::isValidSlot(slot)) return true;
-    const Control* c = controls.bySlot[static_cast<std::size_t>(slot)];
+    const Control* c = (*controls.bySlot)[static_cast<std::size_t>(slot)];
     return !c || heldValue(*c, raw) == raw;
 }
 

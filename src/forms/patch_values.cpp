@@ -10,24 +10,52 @@
 
 namespace kq7::forms {
 
-std::span<const TableControl> windowControls(int algorithmType) {
-    static const std::array<std::vector<TableControl>, model::kAlgorithmCount> all = [] {
-        std::array<std::vector<TableControl>, model::kAlgorithmCount> a;
-        for (int t = 0; t < model::kAlgorithmCount; ++t)
-            if (const WindowTable* table = windowTable(t)) a[static_cast<std::size_t>(t)] = tableControls(*table);
-        return a;
+namespace {
+
+// What `make` gives for each algorithm, made once (on first use) and kept. Each caller
+// passes its own lambda, a type of its own, and so has a table of its own.
+template <typename T, typename Make>
+const std::array<T, model::kAlgorithmCount>& keptPerAlgorithm(Make make) {
+    static const std::array<T, model::kAlgorithmCount> kept = [&] {
+        std::array<T, model::kAlgorithmCount> all;
+        for (int t = 0; t < model::kAlgorithmCount; ++t) all[static_cast<std::size_t>(t)] = make(t);
+        return all;
     }();
-    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return {};
+    return kept;
+}
+
+bool isAlgorithm(int algorithmType) { return algorithmType >= 0 && algorithmType < model::kAlgorithmCount; }
+
+}  // namespace
+
+std::span<const TableControl> windowControls(int algorithmType) {
+    const auto& all = keptPerAlgorithm<std::vector<TableControl>>([](int t) {
+        const WindowTable* table = windowTable(t);
+        return table ? tableControls(*table) : std::vector<TableControl>{};
+    });
+    if (!isAlgorithm(algorithmType)) return {};
     return all[static_cast<std::size_t>(algorithmType)];
+}
+
+const ControlsBySlot& windowSlotControls(int algorithmType) {
+    static const ControlsBySlot none{};
+    const auto& all = keptPerAlgorithm<ControlsBySlot>([](int t) {
+        ControlsBySlot bySlot{};
+        const auto controls = windowControls(t);
+        for (const auto& entry : model::slotMap(t))
+            for (const auto& c : controls)
+                if (c.row.name == entry.control) bySlot[static_cast<std::size_t>(entry.slot)] = &c.row;
+        return bySlot;
+    });
+    return isAlgorithm(algorithmType) ? all[static_cast<std::size_t>(algorithmType)] : none;
 }
 
 std::optional<model::ParameterStore> windowDefaults(int algorithmType) {
     if (!windowTable(algorithmType)) return std::nullopt;
-    const auto controls = windowControls(algorithmType);
     model::ParameterStore store;
-    for (const auto& entry : model::slotMap(algorithmType))
-        for (const auto& c : controls)
-            if (c.row.name == entry.control) store.set(entry.slot, c.row.def);
+    const ControlsBySlot& bySlot = windowSlotControls(algorithmType);
+    for (int slot = 0; slot < model::kStoreSlots; ++slot)
+        if (const Control* c = bySlot[static_cast<std::size_t>(slot)]) store.set(slot, c->def);
     return store;
 }
 
@@ -139,12 +167,8 @@ std::vector<ShownControl> planOf(int algorithmType) {
 }
 
 std::span<const ShownControl> shownPlan(int algorithmType) {
-    static const std::array<std::vector<ShownControl>, model::kAlgorithmCount> plans = [] {
-        std::array<std::vector<ShownControl>, model::kAlgorithmCount> all;
-        for (int t = 0; t < model::kAlgorithmCount; ++t) all[static_cast<std::size_t>(t)] = planOf(t);
-        return all;
-    }();
-    if (algorithmType < 0 || algorithmType >= model::kAlgorithmCount) return {};
+    const auto& plans = keptPerAlgorithm<std::vector<ShownControl>>([](int t) { return planOf(t); });
+    if (!isAlgorithm(algorithmType)) return {};
     return plans[static_cast<std::size_t>(algorithmType)];
 }
 

@@ -2,6 +2,7 @@
 // A patch as the editor windows hold and show it, read from the window tables alone: the
 // defaults a window holds right after it is created, and the text each control shows.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,11 @@ namespace kq7::forms {
 // The parameter controls of the algorithm's window (tableControls of its table), made once
 // and kept. Empty without a registered window.
 std::span<const TableControl> windowControls(int algorithmType);
+
+// The control each slot of the algorithm's store mirrors (null: none), kept like the
+// controls. All null without a registered window.
+using ControlsBySlot = std::array<const Control*, model::kStoreSlots>;
+const ControlsBySlot& windowSlotControls(int algorithmType);
 
 // The store a freshly created window of `algorithmType` captures: every slot of its slot
 // map at its control's default, every other slot 0. Nothing without a registered window.
